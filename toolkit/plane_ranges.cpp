@@ -147,7 +147,7 @@ int in_range(const FieldRange& r, float v)
 }
 } // namespace
 
-const char* plane_range_fault()
+const char* plane_field_fault()
 {
     static char why[400];
     int n;
@@ -176,7 +176,6 @@ const char* plane_range_fault()
         }
     }
     if (pln.numen < 0 || pln.numen > 4) return "It has a number of engines other than 0 to 4.";
-    if (const char* why = engine_fault()) return why;
     // Propellers, wings, stabilisers and pylons are cut into elements; a part
     // it does not have may keep none.
     for (int p = 0; p < 18; ++p) {
@@ -200,4 +199,15 @@ const char* plane_range_fault()
         }
     }
     return nullptr;
+}
+
+const char* plane_cross_fault()
+{
+    return engine_fault();
+}
+
+const char* plane_range_fault()
+{
+    if (const char* why = plane_field_fault()) return why;
+    return plane_cross_fault();
 }

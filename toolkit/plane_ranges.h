@@ -5,6 +5,11 @@
 // derivation). Returns 0 when every value is a finite number in its range,
 // else the reason the design is refused, naming the field and its value.
 const char* plane_range_fault();
+// The two halves of that check: each field and count on its own (a record
+// that fails here cannot even be shown safely), and the rules that hang on
+// more than one field (a design that can be shown and mended).
+const char* plane_field_fault();
+const char* plane_cross_fault();
 
 // One numeric field of the record and the values the check above accepts:
 // a finite number from lo to hi, and when zero_or_from is above 0, either 0
