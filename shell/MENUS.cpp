@@ -306,7 +306,7 @@ void logbook_line(const char* label, float seconds, char* out, int dim)
 {
     int hrs, min;
     sec_to_hrs_min(seconds, &hrs, &min);
-    snprintf(out, dim, "%s%d:%d.", label, hrs, min);
+    snprintf(out, dim, "%s%d:%02d.", label, hrs, min);
 }
 
 void quit()

@@ -57,12 +57,22 @@ float scaled(float metres, float lo, float hi)
     return (float)round(fltlim(v, lo, hi));
 }
 
+// The moving map's window is named after the chart it shows.
+const char* map_title()
+{
+    switch (msc.map_type) {
+    case 403: return "Local VR";
+    case 404: return "Weather Radar Map";
+    default: return window_table[3].title;
+    }
+}
+
 // Title and size of the simulator's window index; 0 when it has none.
 int simulator_window(int index, const char** title, float* dx, float* dy)
 {
     if (index < 1 || index > 25) return 0;
     const window_entry& w = window_table[index];
-    *title = index == 24 ? diagram_title : w.title;
+    *title = index == 24 ? diagram_title : index == 3 ? map_title() : w.title;
     *dx = w.dx;
     *dy = w.dy;
     if (index == 3) {

@@ -254,7 +254,13 @@ int MACIBM_handleclick()
         }
     }
 
-    mnw.menu_up = -1;
+    // A press that puts a pulled-down menu away is the menu's, with its drag
+    // and release: what lies beneath sees nothing of it.
+    if (mnw.menu_up != -1) {
+        mnw.menu_up = -1;
+        mnw.mouse_clicked = 0;
+        return 1;
+    }
     return 0;
 }
 

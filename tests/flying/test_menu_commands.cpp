@@ -278,10 +278,11 @@ TEST_F(CommandsTest, NoticesOfTheMenus)
         {105, [] {
              msc.logtime = 1;
              msc.elap_time = 5430;
-             msc.nigt_time = 300;
+             msc.nigt_time = 180;
              msc.aifr_time = 59;
          },
-         "Logbook results:|Total time logged: 1:30.|Night time logged: 0:5.|Actual instrument time logged: 0:0."},
+         // Minutes in two digits, as a clock shows them.
+         "Logbook results:|Total time logged: 1:30.|Night time logged: 0:03.|Actual instrument time logged: 0:00."},
         {600, nullptr,
          "I will dump all the data for the next cycle of Korvan to the file 'Korvan.out'.|This will include all "
          "the angles of attack, forces, velocities, etc. for this instant in time.|Quit Korvan and open the file "

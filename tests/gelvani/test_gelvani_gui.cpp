@@ -364,19 +364,24 @@ void queue_click(float x, float y)
     queue(PLAT_NONE);
 }
 
-// A press at (x, y) that drags across the map and is let go there, one
-// step a frame.
-void queue_press_and_drag(float x, float y)
+// A press at (x, y) dragged to (x2, y2) and let go there, one step a frame.
+void queue_press_drag_to(float x, float y, float x2, float y2)
 {
     queue(PLAT_MOUSE_MOVE, x, y);
     queue(PLAT_BUTTON_DOWN);
     queue(PLAT_NONE);
-    queue(PLAT_MOUSE_MOVE, x + 40, y + 60);
+    queue(PLAT_MOUSE_MOVE, (x + x2) / 2, (y + y2) / 2);
     queue(PLAT_NONE);
-    queue(PLAT_MOUSE_MOVE, x + 90, y + 120);
+    queue(PLAT_MOUSE_MOVE, x2, y2);
     queue(PLAT_NONE);
     queue(PLAT_BUTTON_UP);
     queue(PLAT_NONE);
+}
+
+// A press at (x, y) that drags across the map and is let go there.
+void queue_press_and_drag(float x, float y)
+{
+    queue_press_drag_to(x, y, x + 90, y + 120);
 }
 
 // The O.K. of a notice (400 x 195, centred) and the Cancel of the prompt
@@ -417,6 +422,20 @@ int answer_cancel(const char* name)
 {
     asked.push_back(name);
     return 3;
+}
+
+// Nothing of the square moved: Quit finds nothing to save and ends, and the
+// file holds what it held.
+void expect_square_as_read(const std::vector<float>& read, const std::string& saved)
+{
+    EXPECT_TRUE(square_points() == read);
+    EXPECT_EQ(msc.map_dirty, 0);
+    asked.clear();
+    ask_save_changes = answer_cancel;
+    APPLICATION_handlemenu(104);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(gdone, 1);
+    EXPECT_TRUE(file_bytes(square_file()) == saved);
 }
 
 // The program on the test square, its window painted; each of the notices
@@ -482,14 +501,55 @@ TEST(GelvaniOnScreen, APressThatClosesANoticeMovesNothing)
         MACIBM_startwind(0);
         // The rest of the last press, on the screen beneath.
         run_frames(12);
-        EXPECT_TRUE(square_points() == read);
-        EXPECT_EQ(msc.map_dirty, 0);
-        asked.clear();
-        ask_save_changes = answer_cancel;
-        APPLICATION_handlemenu(104);
-        EXPECT_TRUE(asked.empty());
-        EXPECT_EQ(gdone, 1);
-        EXPECT_EQ(file_bytes(square_file()), saved);
+        expect_square_as_read(read, saved);
+        MACIBM_finishup();
+    }
+}
+
+// A press that puts a pulled-down menu away is the menu's, with its drag
+// and release: no tool acts on the map beneath, Quit finds nothing to save
+// and the square saves as it was. Pressed anew, the tool acts.
+TEST(GelvaniOnScreen, APressThatPutsAMenuAwayMovesNothing)
+{
+    const struct {
+        const char* name;
+        int screen, map_mode, obj_mode;   // obstacle tools: 99 Move, 2 tower
+        float title_x, x, y;
+    } cases[] = {
+        {"Move Points, File down", EDIT_TERRAIN, 0, 0, 60, 500, 300},
+        {"Move Points, pressed on the Edit menu's separator", EDIT_TERRAIN, 0, 0, 90, 150, 534},
+        {"Water, Edit down", EDIT_TERRAIN, 2, 0, 90, 500, 300},
+        {"Move obstacle, About down", EDIT_OBSTACLES, 0, 99, 20, 500, 300},
+        {"Tower, File down", EDIT_OBSTACLES, 0, 2, 60, 500, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_and_load("", "", 0, 0);
+        mode(c.screen);
+        msc.map_mode = c.map_mode;
+        msc.obj_mode = c.obj_mode;
+        msc.obj_index = 0;
+        run_frames(2);
+        ASSERT_EQ(writeout(EDIT_TERRAIN, 0), 1);
+        const std::string saved = file_bytes(square_file());
+        const std::vector<float> read = square_points();
+
+        queue_click(c.title_x, 590);
+        run_frames(1);
+        EXPECT_NE(mnw.menu_up, -1);
+        queue_press_drag_to(c.x, c.y, 520, 320);
+        run_frames(6);
+        EXPECT_EQ(mnw.menu_up, -1);
+        expect_square_as_read(read, saved);
+        gdone = 0;
+        ASSERT_EQ(writeout(EDIT_TERRAIN, 0), 1);
+        EXPECT_TRUE(file_bytes(square_file()) == saved);
+
+        queue_press_drag_to(c.x, c.y, 520, 320);
+        run_frames(6);
+        EXPECT_EQ(msc.map_dirty, 1);
+        ASSERT_EQ(writeout(EDIT_TERRAIN, 0), 1);
+        EXPECT_TRUE(file_bytes(square_file()) != saved);
         MACIBM_finishup();
     }
 }

@@ -152,9 +152,8 @@ TEST_F(Menus, APickReachesTheProgramOnceAndUsesUpTheClick)
         click(c.x, c.y);
         EXPECT_EQ(calls, c.expect) << c.x << "," << c.y;
         EXPECT_EQ(mnw.menu_up, c.menu_up) << c.x << "," << c.y;
-        if (!c.expect.empty()) {
-            EXPECT_EQ(mnw.mouse_clicked, 0);
-        }
+        // Picked or not, the click was the menu's.
+        EXPECT_EQ(mnw.mouse_clicked, 0) << c.x << "," << c.y;
     }
     // Through the submenu to its second item.
     calls.clear();

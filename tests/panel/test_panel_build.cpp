@@ -334,6 +334,28 @@ TEST_F(PanelBuild, EnrouteWindowFollowsTheWorldWindowWithinLimits)
     }
 }
 
+TEST_F(PanelBuild, MapWindowIsTitledAfterTheChartItShows)
+{
+    const struct {
+        int map_type;
+        const char* title;
+    } cases[] = {{402, "Enroute"}, {403, "Local VR"}, {404, "Weather Radar Map"}};
+    env.dz = 120000;
+    con.mtrtonrt = 494 / env.dz;
+    env.dx = 300 / con.mtrtonrt;
+    env.dz = 200 / con.mtrtonrt;
+    for (const auto& c : cases) {
+        msc.map_type = c.map_type;
+        mnw.topwin = 0;
+        MACIBM_startwind(3);
+        const float x = mnw.x, top = mnw.y + mnw.dy;
+        for (const auto& other : cases)
+            EXPECT_EQ(count_text(other.title, 6, (int)x, (int)top, (int)(x + mnw.dx), (int)top + 14),
+                      other.title == c.title)
+                << c.map_type << " shows " << other.title;
+    }
+}
+
 TEST_F(PanelBuild, Window24TakesItsTitleFromTheAirportDiagramTitle)
 {
     // An 'I' centred on 432: its stem at x 215 in colour 6 over the shadow at 216.

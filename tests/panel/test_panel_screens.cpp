@@ -1,6 +1,7 @@
 // Whole panels through the real frame loop in a window under Xvfb: the
 // trainer and variations of its panel fields, with pixel checks at known
 // places and a screenshot of each under the build folder.
+#include "tests/support/menu_press.h"
 #include "tests/support/panel_frame.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_window.h"
@@ -115,6 +116,48 @@ TEST_F(PanelScreens, TrainerLampsPausedAndNeedles)
     // The RPM needle at rest points straight down from the dial's centre.
     float x = en_x[1][0] + oseng, y = en_y[1];
     EXPECT_TRUE(any_shows((int)x - 1, (int)y - 19, (int)x + 1, (int)y - 17, 0));
+}
+
+namespace {
+// What the panel's knobs, holds and levers set.
+std::vector<unsigned char> panel_settings()
+{
+    std::vector<unsigned char> v;
+    auto add = [&v](const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        v.insert(v.end(), b, b + n);
+    };
+    add(&nav, sizeof nav);
+    add(&ott, sizeof ott);
+    add(flt.throrqst, sizeof flt.throrqst);
+    return v;
+}
+} // namespace
+
+// A press that puts a pulled-down menu away is the menu's: no knob, hold or
+// lever under it moves. Pressed anew, each takes the click.
+TEST_F(PanelScreens, APressThatPutsAMenuAwayMovesNoControl)
+{
+    frame();
+    flt.throrqst[0] = 0;
+    const struct {
+        const char* name;
+        float title_x, x, y;
+    } cases[] = {
+        {"COM 1 megahertz up, File down", 60, osrad + 534, 177},
+        {"NAV 1 50 kHz down, About down", 20, osrad + 626, 165},
+        {"altitude hold up, Settings down", 160, 315, 320},
+        {"throttle, View down", 255, oseng + 675, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> before = panel_settings();
+        EXPECT_TRUE(menu_then_press(c.title_x, c.x, c.y));
+        EXPECT_TRUE(panel_settings() == before);
+
+        press_at(c.x, c.y);
+        EXPECT_TRUE(panel_settings() != before);
+    }
 }
 
 TEST_F(PanelScreens, GlassTwinWithItsPageLight)

@@ -10,8 +10,10 @@
 #include "toolkit/HL_GRAPH.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/airfoil_record.h"
 
 #include "../support/close_request.h"
+#include "../support/menu_press.h"
 #include "../support/screenshot.h"
 #include "tests/support/scratch_files.h"
 #include <gtest/gtest.h>
@@ -137,6 +139,59 @@ TEST(SectraOnScreen, ClosingTheWindowAsksToSaveThePart)
     queue_close_and_answer(2);
     for (int k = 0; k < 4; ++k) MACIBM_event_proc();
     EXPECT_EQ(gdone, 1);
+    MACIBM_finishup();
+}
+
+namespace {
+std::vector<unsigned char> part_bytes()
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&afl);
+    return std::vector<unsigned char>(p, p + sizeof afl);
+}
+} // namespace
+
+// A press that puts a pulled-down menu away is the menu's: the number under
+// it keeps its value and the part stays unchanged. Pressed anew, the number
+// takes the click.
+TEST(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
+{
+    std::string settings = ::testing::TempDir() + "sectra_gui_menu_" + std::to_string(getpid());
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    remove_at_exit(settings);
+    MACIBM_init();
+    reset_to_default(DEVICE_AIRFOIL);
+    done_initing = 1;
+    MACIBM_startwind(0);
+    queue_input(PLAT_PAINT);
+    queue_input(PLAT_NONE);
+    MACIBM_event_proc();
+    ASSERT_EQ(up_handled, 1);
+
+    // The lift intercept's tenths digit, upper half: one click adds 0.1.
+    const float CL0_X = 24, CL0_Y = 462;
+    const struct {
+        const char* menu;
+        float title_x, x, y;
+    } cases[] = {
+        {"About, then the lift intercept", 20, CL0_X, CL0_Y},
+        {"File, then the lift intercept", 60, CL0_X, CL0_Y},
+        {"Part, then the minimum drag's hundredths, lower half", 90, 34, 340},
+        {"View, then the positive stall angle's units", 130, 146, 140},
+        {"File, then its separator", 60, 80, 534},
+    };
+    const std::vector<unsigned char> before = part_bytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        EXPECT_TRUE(menu_then_press(c.title_x, c.x, c.y));
+        EXPECT_TRUE(part_bytes() == before);
+        EXPECT_EQ(msc.devicemod, 0);
+    }
+
+    // No menu down: the same press changes the number.
+    const float cl0 = afl.clB[0][0][0];
+    press_at(CL0_X, CL0_Y);
+    EXPECT_NEAR(afl.clB[0][0][0], cl0 + 0.1f, 1e-5);
+    EXPECT_EQ(msc.devicemod, 1);
     MACIBM_finishup();
 }
 
