@@ -24,6 +24,16 @@ int do_new_thing()
     }
 }
 
+namespace {
+// Bytes past a name's end would carry whatever longer name stood there
+// before, such as the path of the file opened.
+void clear_after_end(char* field)
+{
+    const size_t n = strnlen(field, 400);
+    memset(field + n, 0, 400 - n);
+}
+} // namespace
+
 int writeout(int save_as)
 {
     if (!msc.planenamed || save_as) {
@@ -32,6 +42,9 @@ int writeout(int save_as)
     }
     int n = (int)strlen(pln.C_file);
     copy_bounded(pln.C_name, pln.C_file, n > 4 ? n - 4 + 1 : 1);
+    clear_after_end(pln.C_file);
+    clear_after_end(pln.C_name);
+    clear_after_end(pln.C_path);
     // A file that could not be written is not saved: the aircraft stays
     // modified and whatever waited on the save does not run.
     return write_plane_file(pln.C_path);
