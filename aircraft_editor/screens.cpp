@@ -12,6 +12,7 @@
 #include "toolkit/HL_TEXT.h"
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/panel_rows.h"
 #include "toolkit/plane_record.h"
 
 #include <cstddef>
@@ -214,10 +215,17 @@ void fiddle_ins_loc(int c, int x, int y)
     for (int k = 0; k < 9; ++k) {
         const float lx = x + 24, ly = y - 20 + 10.0f * k;
         if (mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, lx, ly - 1, lx + 100, ly + 9)) {
-            pln.ins_of_loc[c] = k;
+            int picked[9];
+            memcpy(picked, pln.ins_of_loc, sizeof picked);
+            picked[c] = k;
             // Each instrument stands in one slot at most.
             for (int o = 1; o <= 8; ++o)
-                if (o != c && k != 0 && pln.ins_of_loc[o] == k) pln.ins_of_loc[o] = 0;
+                if (o != c && k != 0 && picked[o] == k) picked[o] = 0;
+            // The simulator lays out no row of four wide instruments.
+            if (is_wide_instrument(k) && panel_rows_overfull(picked))
+                MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_NOTICE);
+            else
+                memcpy(pln.ins_of_loc, picked, sizeof picked);
         }
         OGL_string(pln.ins_of_loc[c] == k ? 0 : 19, lx, ly, kinds[k], 100, 6);
     }
@@ -225,10 +233,7 @@ void fiddle_ins_loc(int c, int x, int y)
 
 int edit_number(float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
 {
-    float v = *var;
-    const int changed = instdbtn_range(0, x, y, &v, dig, dec, lo, hi, help);
-    if (changed) *var = v;
-    return changed;
+    return instdbtn_held(0, x, y, var, dig, dec, lo, hi, help);
 }
 
 const char* x_name(const char* d)

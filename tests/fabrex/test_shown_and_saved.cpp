@@ -1,0 +1,187 @@
+// The screens used as a designer uses them, headless: a field shows what the
+// record holds, and the panel refuses a row the simulator cannot lay out.
+#include "fabrex_fixture.h"
+
+#include "aircraft_editor/default_plane.h"
+#include "aircraft_editor/editor.h"
+#include "aircraft_editor/fabrex_records.h"
+#include "aircraft_editor/screen_table.h"
+#include "platform/window.h"
+#include "toolkit/HL_FUNCT.h"
+#include "toolkit/HL_MNW.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/panel_rows.h"
+#include "toolkit/plane_file.h"
+#include "toolkit/plane_ranges.h"
+#include "toolkit/plane_record.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace fabrex;
+
+// The numbers the screens draw, and where.
+struct drawn_number {
+    float x, y, value;
+};
+static std::vector<drawn_number> numbers;
+extern "C" void __real__Z10OGL_numberifffiifi(int, float, float, float, int, int, float, int);
+extern "C" void __wrap__Z10OGL_numberifffiifi(int c, float x, float y, float v, int dig, int dec, float pitch, int sign)
+{
+    numbers.push_back({x, y, v});
+    __real__Z10OGL_numberifffiifi(c, x, y, v, dig, dec, pitch, sign);
+}
+
+namespace {
+std::vector<std::string> alerts;
+
+class Designer : public Screens {
+protected:
+    void SetUp() override
+    {
+        Screens::SetUp();
+        prompt_answer = 2;   // a change not saved yet is let go
+        alerts.clear();
+        plat_set_message_box_handler([](const char*, const char* text) { alerts.push_back(text); });
+    }
+    void TearDown() override
+    {
+        plat_set_message_box_handler(nullptr);
+        Screens::TearDown();
+    }
+    // A copy of the bundled trainer under `name`, opened with File > Open.
+    void open_trainer_as(const std::string& name)
+    {
+        std::vector<unsigned char> bundled = read_file(PROGRAM_DIR "/Aircraft/Trainer.acf");
+        FILE* f = fopen(path(name).c_str(), "wb");
+        ASSERT_TRUE(f);
+        fwrite(bundled.data(), 1, bundled.size(), f);
+        fclose(f);
+        chooser_file = name;
+        APPLICATION_handlemenu(101);
+        ASSERT_STREQ(pln.C_file, name.c_str());
+    }
+};
+
+int shown_on(const field_entry& f, const screen_entry& s)
+{
+    return !strcmp(f.bitmap, s.bitmap) && (f.mode == BOTH || (f.mode == HELI) == (pln.is_heli == 1));
+}
+
+// What field f holds, in the units it shows.
+float held(const field_entry& f, const screen_entry& s)
+{
+    const char* at = (const char*)&pln + f.offset;
+    const int part = f.per_part ? (s.part < 0 ? 0 : s.part) : 0;
+    if (f.is_int) return (float)((const int*)at)[part];
+    const float v = ((const float*)at)[part];
+    return f.shown == CHORD_INCHES ? v * 12 : f.shown == DISC_TILT ? 90 - v : v;
+}
+
+// The number drawn this frame at field f's place; NaN when none was.
+float shown(const field_entry& f, const screen_entry& s)
+{
+    float lx, vx, y;
+    field_place(f, s, &lx, &vx, &y);
+    float v = NAN;
+    for (const drawn_number& n : numbers)
+        if (n.x == vx + 3 && n.y == y) v = n.value;
+    return v;
+}
+
+// A frame of screen id looked at, its numbers recorded.
+void look_at(int id)
+{
+    numbers.clear();
+    frame(id, 0, 0, 0);
+}
+
+} // namespace
+
+// A new aircraft of either mode and the bundled trainer: every number on
+// every screen is the record's value, also where it lies outside the
+// field's own range (a new aircraft's zeros).
+TEST_F(Designer, EveryNumberShowsWhatTheRecordHolds)
+{
+    for (int base = 0; base < 3; ++base) {
+        pln.is_heli = base == 1;
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        if (base == 2) open_trainer_as("Trainer.acf");
+        int fields = 0;
+        for (const screen_entry* s = pln.is_heli ? heli_screens : plane_screens; s->id; ++s) {
+            look_at(s->id);
+            for (int k = 0; k < screen_field_count; ++k) {
+                const field_entry& f = screen_fields[k];
+                if (!shown_on(f, *s) || f.kind != F_NUMBER) continue;
+                ++fields;
+                EXPECT_FLOAT_EQ(shown(f, *s), held(f, *s)) << s->title << " \"" << f.label << "\", base " << base;
+            }
+        }
+        EXPECT_GT(fields, 40) << base;
+    }
+}
+
+// The new helicopter's tail ratio holds 0 and shows it; each click of +1
+// counts from the value shown, and the record follows.
+TEST_F(Designer, AClickEditsFromTheValueShown)
+{
+    pln.is_heli = 1;
+    setup_baseplane("Untitled.acf", "Untitled.acf");
+    const screen_entry* rotor = find_screen(208, 1);
+    const field_entry* ratio = nullptr;
+    for (int k = 0; k < screen_field_count; ++k)
+        if (shown_on(screen_fields[k], *rotor) && screen_fields[k].offset == offsetof(planestruct, trotor_rat))
+            ratio = &screen_fields[k];
+    ASSERT_NE(ratio, nullptr);
+    look_at(208);
+    float before = shown(*ratio, *rotor);
+    EXPECT_EQ(before, pln.trotor_rat);
+    for (int n = 1; n <= 5; ++n) {
+        click_digit(208, offsetof(planestruct, trotor_rat), 1, 1);
+        look_at(208);
+        EXPECT_FLOAT_EQ(pln.trotor_rat, before + 1) << "click " << n;
+        EXPECT_FLOAT_EQ(shown(*ratio, *rotor), pln.trotor_rat) << "click " << n;
+        before = pln.trotor_rat;
+    }
+}
+
+// Panel slots: a pick that would put a fourth wide instrument in a row is
+// refused with the simulator's words and leaves the panel as it was; the
+// default panel holds kinds 1-8 in slots 1-8.
+TEST_F(Designer, ThePanelNeverMakesARowOfFourWideInstruments)
+{
+    const struct {
+        const char* what;
+        int slot, kind;
+        int refused;
+    } picks[] = {
+        {"turn-slip into the top row's narrow slot", 4, 5, 1},
+        {"airspeed into the bottom row's narrow slot", 8, 1, 1},
+        {"turn-slip in place of the airspeed", 1, 5, 0},
+        {"the top row's narrow slot emptied", 4, 0, 0},
+        {"the A.D.F. moved to the top row", 4, 8, 0},
+    };
+    for (const auto& p : picks) {
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        int before[9], after[9];
+        memcpy(before, pln.ins_of_loc, sizeof before);
+        memcpy(after, before, sizeof after);
+        for (int o = 1; o <= 8; ++o)
+            if (p.kind != 0 && after[o] == p.kind) after[o] = 0;
+        after[p.slot] = p.kind;
+        alerts.clear();
+        const float x = 130.0f * ((p.slot - 1) % 4) + 24, y = (p.slot <= 4 ? 234.0f : 104.0f) - 20 + 10.0f * p.kind;
+        frame(201, x + 50, y + 4);
+        const int* want = p.refused ? before : after;
+        for (int o = 1; o <= 8; ++o) EXPECT_EQ(pln.ins_of_loc[o], want[o]) << p.what << ", slot " << o;
+        EXPECT_FALSE(panel_rows_overfull(pln.ins_of_loc)) << p.what;
+        ASSERT_EQ(alerts.size(), (size_t)p.refused) << p.what;
+        for (size_t a = 0; a < alerts.size(); ++a)
+            for (const char* line : panel_rows_alert) EXPECT_NE(alerts[a].find(line), std::string::npos) << p.what;
+    }
+}
+
