@@ -2,6 +2,7 @@
 #include "editor.h"
 
 #include "fabrex_records.h"
+#include "file_ranges.h"
 #include "screen_table.h"
 #include "prop_design.h"
 #include "smoothing.h"
@@ -102,17 +103,20 @@ int run_field(const field_entry& f, const screen_entry& s)
     }
     default:
         if (f.is_int) {
-            float v = (float)*iv;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = (float)*iv, lo = f.lo, hi = f.hi;
+            narrow_to_file_range(iv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, lo, hi, help);
             if (changed) *iv = (int)v;
         } else if (f.shown == CHORD_INCHES) {
             // Blades have one chord, edited in inches: an edit sets root and tip.
-            float v = *fv * 12;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = *fv * 12, lo = -1e30f, hi = 1e30f;
+            narrow_to_file_range(fv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, fltlim(lo * 12, f.lo, f.hi), fltlim(hi * 12, f.lo, f.hi), help);
             if (changed) *fv = pln.Ctip[part] = v / 12;
         } else if (f.shown == DISC_TILT) {
-            float v = 90 - *fv;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = 90 - *fv, lo = -1e30f, hi = 1e30f;
+            narrow_to_file_range(fv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, fltlim(90 - hi, f.lo, f.hi), fltlim(90 - lo, f.lo, f.hi), help);
             if (changed) *fv = 90 - v;
         } else {
             changed = edit_number(vx, y, fv, f.dig, f.dec, f.lo, f.hi, help);
@@ -233,6 +237,8 @@ void fiddle_ins_loc(int c, int x, int y)
 
 int edit_number(float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
 {
+    if ((const char*)var >= (const char*)&pln && (const char*)var < (const char*)(&pln + 1))
+        narrow_to_file_range(var, &lo, &hi);
     return instdbtn_held(0, x, y, var, dig, dec, lo, hi, help);
 }
 
@@ -303,6 +309,7 @@ void APPLICATION_update()
     if (!pln.is_heli)
         for (int e = 1; e < 4; ++e) pln.vertcant[e] = pln.vertcant[0];
     derive_fields();
+    keep_in_file_ranges();
     load_plane_geo(0, 0);
     // The preview needs the GL up.
     if (!mnw.topwin && ogl_ready) {

@@ -1,5 +1,6 @@
 // The screens used as a designer uses them, headless: a field shows what the
-// record holds, and the panel refuses a row the simulator cannot lay out.
+// record holds, the panel refuses a row the simulator cannot lay out, and
+// whatever the fields can be set to is saved and opens again.
 #include "fabrex_fixture.h"
 
 #include "aircraft_editor/default_plane.h"
@@ -67,6 +68,18 @@ protected:
     }
 };
 
+// File > Save As under `name`, then File > Open of it; the alerts of each.
+void save_and_open(const std::string& name, std::vector<std::string>* saved, std::vector<std::string>* opened)
+{
+    chooser_file = name;
+    alerts.clear();
+    APPLICATION_handlemenu(103);
+    *saved = alerts;
+    alerts.clear();
+    APPLICATION_handlemenu(101);
+    *opened = alerts;
+}
+
 int shown_on(const field_entry& f, const screen_entry& s)
 {
     return !strcmp(f.bitmap, s.bitmap) && (f.mode == BOTH || (f.mode == HELI) == (pln.is_heli == 1));
@@ -100,6 +113,35 @@ void look_at(int id)
     frame(id, 0, 0, 0);
 }
 
+// Clicks field f of screen s to the end of what it takes: its top digit
+// stepped up (or down) until the value stays; a radio group's last (or
+// first) box.
+void click_to_end(const field_entry& f, const screen_entry& s, int up)
+{
+    float lx, vx, y;
+    field_place(f, s, &lx, &vx, &y);
+    if (f.kind == F_RADIO) {
+        frame(s.id, vx + 14.0f * ((up ? f.dig : 1) - 1) + 5, y + 5);
+        return;
+    }
+    for (int n = 0; n < 30; ++n) {
+        const float before = held(f, s);
+        frame(s.id, vx + 5, up ? y + 10 : y - 5);
+        if (held(f, s) == before) break;
+    }
+}
+
+int settable(const field_entry& f)
+{
+    return f.kind == F_NUMBER || f.kind == F_COUNT || f.kind == F_RADIO;
+}
+
+std::string joined(const std::vector<std::string>& v)
+{
+    std::string all;
+    for (const std::string& s : v) all += s + "\n";
+    return all;
+}
 } // namespace
 
 // A new aircraft of either mode and the bundled trainer: every number on
@@ -183,5 +225,108 @@ TEST_F(Designer, ThePanelNeverMakesARowOfFourWideInstruments)
         for (size_t a = 0; a < alerts.size(); ++a)
             for (const char* line : panel_rows_alert) EXPECT_NE(alerts[a].find(line), std::string::npos) << p.what;
     }
+
+    // A panel of four wide instruments from an older file is saved with the
+    // same words, and opens again.
+    pln.ins_of_loc[4] = 5;
+    pln.ins_of_loc[5] = 0;
+    std::vector<std::string> saved, opened;
+    save_and_open("Four.acf", &saved, &opened);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NE(saved[0].find(panel_rows_alert[1]), std::string::npos);
+    EXPECT_STREQ(pln.C_file, "Four.acf");
+    EXPECT_EQ(pln.ins_of_loc[4], 5);
 }
 
+// A design set through the fields to break a rule that hangs on more than
+// one field is saved with a notice naming the rule, and opens again with the
+// same notice; the simulator's check still refuses it.
+TEST_F(Designer, ADesignBreakingARuleAcrossFieldsIsSavedAndOpensWithTheRule)
+{
+    const struct {
+        const char* what;
+        void (*set)();
+    } cases[] = {
+        {"power far beyond the mass", [] { for (int n = 0; n < 12; ++n) click_digit(205, offsetof(planestruct, pmax), 0, 1); }},
+        {"the fastest engine through the lowest gear ratio",
+         [] {
+             for (int n = 0; n < 12; ++n) click_digit(205, offsetof(planestruct, omegamax), 0, 1);
+             for (int n = 0; n < 12; ++n) click_digit(205, offsetof(planestruct, gearrat), 0, 0);
+             click_digit(205, offsetof(planestruct, gearrat), 3, 1);
+         }},
+        {"the smallest propeller", [] { for (int n = 0; n < 12; ++n) click_digit(206, offsetof(planestruct, semilen), 0, 0); }},
+        {"the largest propeller", [] { for (int n = 0; n < 12; ++n) click_digit(206, offsetof(planestruct, semilen), 0, 1); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "Rule" + std::to_string(++n) + ".acf";
+        open_trainer_as(name);
+        ASSERT_EQ(plane_cross_fault(), nullptr) << c.what;
+        c.set();
+        const char* why = plane_cross_fault();
+        ASSERT_NE(why, nullptr) << c.what << ": the fields' ends break no rule";
+        const std::string rule = why;
+        std::vector<std::string> saved, opened;
+        save_and_open(name, &saved, &opened);
+        ASSERT_EQ(saved.size(), 1u) << c.what << "\n" << joined(saved);
+        EXPECT_NE(saved[0].find("This aircraft has an unflyable design!"), std::string::npos) << saved[0];
+        EXPECT_NE(saved[0].find(rule), std::string::npos) << saved[0];
+        EXPECT_STREQ(pln.C_file, name.c_str()) << c.what << "\n" << joined(opened);
+        EXPECT_EQ(opened, saved) << c.what;
+        EXPECT_NE(plane_range_fault(), nullptr) << c.what;
+    }
+}
+
+namespace {
+// Saved and opened again, with the same notice both times when the design
+// breaks a rule across fields.
+void saves_and_opens(const std::string& what, int up)
+{
+    const char* why = plane_cross_fault();
+    const std::string rule = why ? why : "";
+    std::vector<std::string> saved, opened;
+    save_and_open("Ends.acf", &saved, &opened);
+    EXPECT_STREQ(pln.C_file, "Ends.acf") << what << " at its " << (up ? "top" : "bottom") << "\n" << joined(opened);
+    EXPECT_EQ(opened, saved) << what << " at its " << (up ? "top" : "bottom");
+    EXPECT_EQ(saved.size(), why ? 1u : 0u) << what << "\n" << joined(saved);
+    if (why && !saved.empty()) {
+        EXPECT_NE(saved[0].find(rule), std::string::npos) << what;
+    }
+}
+} // namespace
+
+// Every field set through the screens to either end of what it takes, one
+// at a time and all together, from a new aircraft of either mode and from
+// the trainer: the file saved opens again in Fabrex. Never both "saved" and
+// "cannot open".
+TEST_F(Designer, WhateverTheFieldsTakeIsSavedAndOpensAgain)
+{
+    static planestruct base;
+    for (int b = 0; b < 3; ++b) {
+        pln.is_heli = b == 1;
+        setup_baseplane("Untitled.acf", "Untitled.acf");
+        if (b == 2) open_trainer_as("Trainer.acf");
+        base = pln;
+        const screen_entry* screens = pln.is_heli ? heli_screens : plane_screens;
+        // Each at a time (-1), then all together.
+        for (int up : {1, 0}) {
+            for (int together = 0; together <= 1; ++together) {
+                pln = base;
+                remember_engine_type();
+                for (const screen_entry* s = screens; s->id; ++s) {
+                    for (int k = 0; k < screen_field_count; ++k) {
+                        const field_entry& fe = screen_fields[k];
+                        if (!shown_on(fe, *s) || !settable(fe)) continue;
+                        if (!together) {
+                            pln = base;
+                            remember_engine_type();
+                        }
+                        click_to_end(fe, *s, up);
+                        if (!together) saves_and_opens(std::string(s->title) + " \"" + fe.label + "\"", up);
+                    }
+                }
+                if (together) saves_and_opens("all fields", up);
+            }
+        }
+    }
+}
