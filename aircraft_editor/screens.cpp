@@ -166,6 +166,16 @@ void radio_side()
     OGL_string(one ? 19 : 0, SWAP_RIGHT_X, 176, "  radios  ", 60, 6);
 }
 
+// The notice takes the window: the Panel screen opens again as it was, and
+// the click that answered the notice picks nothing more.
+void refuse_panel_pick()
+{
+    const int screen = mnw.topwin;
+    MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_NOTICE);
+    if (screen && !gdone) MACIBM_startwind(screen);
+    mnw.mouse_clicked = 0;
+}
+
 void panel_slots()
 {
     static const float xs[4] = {0, 130, 260, 390};
@@ -227,7 +237,7 @@ void fiddle_ins_loc(int c, int x, int y)
                 if (o != c && k != 0 && picked[o] == k) picked[o] = 0;
             // The simulator lays out no row of four wide instruments.
             if (is_wide_instrument(k) && panel_rows_overfull(picked))
-                MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_NOTICE);
+                refuse_panel_pick();
             else
                 memcpy(pln.ins_of_loc, picked, sizeof picked);
         }
