@@ -6,17 +6,34 @@
 #include "toolkit/plane_record.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace fabrex {
 
+namespace {
+// Whether `at` lies in the n values from `first` (addresses compared as
+// numbers: `at` may point anywhere).
+template <typename T>
+int within(const void* at, const T* first, int n)
+{
+    const uintptr_t a = (uintptr_t)at, f = (uintptr_t)first;
+    return a >= f && a < f + sizeof(T) * (size_t)n;
+}
+} // namespace
+
+int in_plane_record(const void* at)
+{
+    return within(at, &pln, 1);
+}
+
 void narrow_to_file_range(const void* field, float* lo, float* hi)
 {
-    const char* at = (const char*)field;
     int n;
     const plane_field_range* floats = plane_field_ranges(&n);
     for (int i = 0; i < n; ++i) {
         const plane_field_range& r = floats[i];
-        if (at < (const char*)r.first || at >= (const char*)(r.first + r.count)) continue;
+        if (!within(field, r.first, r.count)) continue;
         *lo = *lo > r.lo ? *lo : r.lo;
         *hi = *hi < r.hi ? *hi : r.hi;
         return;
@@ -24,7 +41,7 @@ void narrow_to_file_range(const void* field, float* lo, float* hi)
     const plane_count_range* counts = plane_count_ranges(&n);
     for (int i = 0; i < n; ++i) {
         const plane_count_range& r = counts[i];
-        if (at < (const char*)r.first || at >= (const char*)(r.first + r.count)) continue;
+        if (!within(field, r.first, r.count)) continue;
         *lo = *lo > (float)r.lo ? *lo : (float)r.lo;
         *hi = *hi < (float)r.hi ? *hi : (float)r.hi;
         return;

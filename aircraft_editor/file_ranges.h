@@ -4,6 +4,8 @@
 
 namespace fabrex {
 
+// 1 when `at` points into `pln`.
+int in_plane_record(const void* at);
 // Narrows lo..hi to the range the reader takes for the field of `pln` at
 // `field`; a field it does not check leaves them as they are.
 void narrow_to_file_range(const void* field, float* lo, float* hi);

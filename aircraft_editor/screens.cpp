@@ -247,8 +247,7 @@ void fiddle_ins_loc(int c, int x, int y)
 
 int edit_number(float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
 {
-    if ((const char*)var >= (const char*)&pln && (const char*)var < (const char*)(&pln + 1))
-        narrow_to_file_range(var, &lo, &hi);
+    if (in_plane_record(var)) narrow_to_file_range(var, &lo, &hi);
     return instdbtn_held(0, x, y, var, dig, dec, lo, hi, help);
 }
 

@@ -306,6 +306,7 @@ TEST_F(Designer, WhateverTheFieldsTakeIsSavedAndOpensAgain)
         pln.is_heli = b == 1;
         setup_baseplane("Untitled.acf", "Untitled.acf");
         if (b == 2) open_trainer_as("Trainer.acf");
+        ASSERT_EQ(plane_field_fault(), nullptr) << "base " << b;
         base = pln;
         const screen_entry* screens = pln.is_heli ? heli_screens : plane_screens;
         // Each at a time (-1), then all together.
