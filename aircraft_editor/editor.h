@@ -12,8 +12,9 @@ int writeout(int save_as);
 // Asks for an aircraft file and loads it.
 void openplane();
 // Loads the aircraft file at path (named file): 1 when it is now the edited
-// aircraft; 0, after a notice, when it is damaged or out of the simulator's
-// ranges, leaving the edited aircraft as it was.
+// aircraft (after a notice naming a rule the simulator will refuse it by);
+// 0, after a notice, when it is damaged or a field lies outside the range
+// the reader takes, leaving the edited aircraft as it was.
 int open_plane_file(const char* file, const char* path);
 // After New or Open: the engine screen's remembered type follows the aircraft.
 void remember_engine_type();
@@ -43,9 +44,10 @@ void move_controls(float t);
 // incidence and control boxes.
 void insecbtn(int EN, int x, int y, int* num, int mindim, int maxdim);
 
-// The editor's number button: like instdbtn_range, but the field is written
-// only when a digit is clicked, so a screen looked at changes nothing (a
-// value beyond the range shows held inside it). 1 when clicked.
+// The editor's number button: the field shows what it holds and is written
+// only when a digit is clicked, so a screen looked at changes nothing; a
+// click edits from the value shown and stops at lo..hi and, for a field of
+// `pln`, at the range the aircraft reader takes. 1 when clicked.
 int edit_number(float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help);
 
 // The chooser of panel slot c (1..8) at (x, y): a click on a kind puts it

@@ -6,6 +6,7 @@
 #include "prop_design.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
+#include "toolkit/panel_rows.h"
 #include "toolkit/plane_file.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
@@ -24,6 +25,28 @@ int do_new_thing()
     }
 }
 
+namespace {
+// Bytes past a name's end would carry whatever longer name stood there
+// before, such as the path of the file opened.
+void clear_after_end(char* field)
+{
+    const size_t n = strnlen(field, 400);
+    memset(field + n, 0, 400 - n);
+}
+
+// A design that breaks a rule across its fields, or lays out a panel row the
+// simulator refuses, is still the designer's to mend: it is saved and opened
+// with a notice naming the rule.
+void tell_design_fault(const char* path)
+{
+    if (const char* why = plane_cross_fault())
+        MACIBM_alert("This aircraft has an unflyable design!", why,
+                     "Korvan will refuse to fly it until the design is mended here in Fabrex.", path, ALERT_NOTICE);
+    else if (panel_rows_overfull(pln.ins_of_loc))
+        MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_NOTICE);
+}
+} // namespace
+
 int writeout(int save_as)
 {
     if (!msc.planenamed || save_as) {
@@ -32,9 +55,14 @@ int writeout(int save_as)
     }
     int n = (int)strlen(pln.C_file);
     copy_bounded(pln.C_name, pln.C_file, n > 4 ? n - 4 + 1 : 1);
+    clear_after_end(pln.C_file);
+    clear_after_end(pln.C_name);
+    clear_after_end(pln.C_path);
     // A file that could not be written is not saved: the aircraft stays
     // modified and whatever waited on the save does not run.
-    return write_plane_file(pln.C_path);
+    if (!write_plane_file(pln.C_path)) return 0;
+    tell_design_fault(pln.C_path);
+    return 1;
 }
 
 void openplane()
@@ -59,8 +87,9 @@ int open_plane_file(const char* file, const char* path)
         return 0;
     }
     if (read < 0) return 0;
-    // The editor draws only what the simulator would load.
-    if (const char* why = plane_range_fault()) {
+    // The editor draws only values the simulator could read; the rules
+    // across fields are for the designer to mend here.
+    if (const char* why = plane_field_fault()) {
         pln = edited;
         MACIBM_alert("This aircraft has an unflyable design!", why,
                      "Fabrex cannot open it: the aircraft being edited stays as it was.", path, ALERT_NOTICE);
@@ -74,6 +103,7 @@ int open_plane_file(const char* file, const char* path)
     remember_engine_type();
     msc.planemod = 0;
     msc.planenamed = 1;
+    tell_design_fault(path);
     return 1;
 }
 

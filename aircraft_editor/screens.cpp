@@ -2,6 +2,7 @@
 #include "editor.h"
 
 #include "fabrex_records.h"
+#include "file_ranges.h"
 #include "screen_table.h"
 #include "prop_design.h"
 #include "smoothing.h"
@@ -12,6 +13,7 @@
 #include "toolkit/HL_TEXT.h"
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/panel_rows.h"
 #include "toolkit/plane_record.h"
 
 #include <cstddef>
@@ -101,17 +103,20 @@ int run_field(const field_entry& f, const screen_entry& s)
     }
     default:
         if (f.is_int) {
-            float v = (float)*iv;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = (float)*iv, lo = f.lo, hi = f.hi;
+            narrow_to_file_range(iv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, lo, hi, help);
             if (changed) *iv = (int)v;
         } else if (f.shown == CHORD_INCHES) {
             // Blades have one chord, edited in inches: an edit sets root and tip.
-            float v = *fv * 12;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = *fv * 12, lo = -1e30f, hi = 1e30f;
+            narrow_to_file_range(fv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, fltlim(lo * 12, f.lo, f.hi), fltlim(hi * 12, f.lo, f.hi), help);
             if (changed) *fv = pln.Ctip[part] = v / 12;
         } else if (f.shown == DISC_TILT) {
-            float v = 90 - *fv;
-            changed = edit_number(vx, y, &v, f.dig, f.dec, f.lo, f.hi, help);
+            float v = 90 - *fv, lo = -1e30f, hi = 1e30f;
+            narrow_to_file_range(fv, &lo, &hi);
+            changed = edit_number(vx, y, &v, f.dig, f.dec, fltlim(90 - hi, f.lo, f.hi), fltlim(90 - lo, f.lo, f.hi), help);
             if (changed) *fv = 90 - v;
         } else {
             changed = edit_number(vx, y, fv, f.dig, f.dec, f.lo, f.hi, help);
@@ -159,6 +164,16 @@ void radio_side()
     OGL_string(one ? 0 : 19, 529, 176, "  radios  ", 60, 6);
     OGL_string(one ? 0 : 19, SWAP_RIGHT_X, 186, "engine ins", 60, 6);
     OGL_string(one ? 19 : 0, SWAP_RIGHT_X, 176, "  radios  ", 60, 6);
+}
+
+// The notice takes the window: the Panel screen opens again as it was, and
+// the click that answered the notice picks nothing more.
+void refuse_panel_pick()
+{
+    const int screen = mnw.topwin;
+    MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_NOTICE);
+    if (screen && !gdone) MACIBM_startwind(screen);
+    mnw.mouse_clicked = 0;
 }
 
 void panel_slots()
@@ -214,10 +229,17 @@ void fiddle_ins_loc(int c, int x, int y)
     for (int k = 0; k < 9; ++k) {
         const float lx = x + 24, ly = y - 20 + 10.0f * k;
         if (mnw.mouse_clicked && fltbox(mnw.mx, mnw.my, lx, ly - 1, lx + 100, ly + 9)) {
-            pln.ins_of_loc[c] = k;
+            int picked[9];
+            memcpy(picked, pln.ins_of_loc, sizeof picked);
+            picked[c] = k;
             // Each instrument stands in one slot at most.
             for (int o = 1; o <= 8; ++o)
-                if (o != c && k != 0 && pln.ins_of_loc[o] == k) pln.ins_of_loc[o] = 0;
+                if (o != c && k != 0 && picked[o] == k) picked[o] = 0;
+            // The simulator lays out no row of four wide instruments.
+            if (is_wide_instrument(k) && panel_rows_overfull(picked))
+                refuse_panel_pick();
+            else
+                memcpy(pln.ins_of_loc, picked, sizeof picked);
         }
         OGL_string(pln.ins_of_loc[c] == k ? 0 : 19, lx, ly, kinds[k], 100, 6);
     }
@@ -225,10 +247,8 @@ void fiddle_ins_loc(int c, int x, int y)
 
 int edit_number(float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
 {
-    float v = *var;
-    const int changed = instdbtn_range(0, x, y, &v, dig, dec, lo, hi, help);
-    if (changed) *var = v;
-    return changed;
+    if (in_plane_record(var)) narrow_to_file_range(var, &lo, &hi);
+    return instdbtn_held(0, x, y, var, dig, dec, lo, hi, help);
 }
 
 const char* x_name(const char* d)
@@ -298,6 +318,7 @@ void APPLICATION_update()
     if (!pln.is_heli)
         for (int e = 1; e < 4; ++e) pln.vertcant[e] = pln.vertcant[0];
     derive_fields();
+    keep_in_file_ranges();
     load_plane_geo(0, 0);
     // The preview needs the GL up.
     if (!mnw.topwin && ogl_ready) {

@@ -2,6 +2,7 @@
 #include "smoothing.h"
 
 #include "editor.h"
+#include "file_ranges.h"
 #include "fabrex_records.h"
 #include "toolkit/HL_BTN.h"
 #include "toolkit/HL_FUNCT.h"
@@ -112,8 +113,9 @@ void edit_body_grid(int b, float yref)
     for (int s = 0; s < S; ++s) {
         const float xref = 66.0f * s + 10;
         const int closed = (s == 0 && nosetype) || (s == S - 1 && tailtype);
-        float z = Z[s][0];
-        if (edit_number(xref + 13, yref + 82, &z, 4, 1, -999.9f, 999.9f, z_name("this part of the fuselage")))
+        float z = Z[s][0], lo = -999.9f, hi = 999.9f;
+        narrow_to_file_range(&Z[s][0], &lo, &hi);
+        if (edit_number(xref + 13, yref + 82, &z, 4, 1, lo, hi, z_name("this part of the fuselage")))
             for (int r = 0; r < R; ++r) Z[s][r] = z;
 
         if (mnw.now_dragging && fltbox(mx, my, xref, yref - 63, xref + 61, yref + 63)) {

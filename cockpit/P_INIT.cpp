@@ -6,6 +6,7 @@
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/panel_rows.h"
 #include "toolkit/plane_record.h"
 
 #include <cmath>
@@ -20,11 +21,6 @@ float burnin_fuel(float pow_thr);
 namespace {
 const int ROW_TOP_Y = 222;
 const int ROW_BOTTOM_Y = 84;
-
-int is_wide(int kind)
-{
-    return (kind >= 1 && kind <= 3) || (kind >= 5 && kind <= 7);
-}
 
 // A slot naming no instrument we know is an empty space: the kind indexes
 // the instrument arrays.
@@ -53,20 +49,13 @@ void clear_layout()
 
 void check_wide_rows()
 {
-    int top = 0, bottom = 0;
-    for (int slot = 1; slot <= 8; ++slot) {
-        if (is_wide(kind_in_slot(slot))) ++(slot <= 4 ? top : bottom);
-        if (top > 3 || bottom > 3)
-            MACIBM_alert("Invalid panel specification!",
-                         "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
-                         "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed.",
-                         "Go into Fabrex and select only 3 WIDE instruments for each row of instruments.", ALERT_FATAL);
-    }
+    if (panel_rows_overfull(pln.ins_of_loc))
+        MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_FATAL);
 }
 
 void place_row(int first_slot, float y)
 {
-    float x = (is_wide(kind_in_slot(first_slot)) ? 64 : 50) + 2;
+    float x = (is_wide_instrument(kind_in_slot(first_slot)) ? 64 : 50) + 2;
     for (int slot = first_slot; slot < first_slot + 4; ++slot) {
         if (slot > first_slot) x += ret_ins_sep(slot - 1, slot);
         int kind = kind_in_slot(slot);

@@ -210,11 +210,30 @@ int in6charbtn(int color, float x, float y, char* string)
     return char_button(color, x, y, string, 6);
 }
 
+namespace {
+// The place value a click on one of the dig digits of the field at (x, y)
+// adds (above the digit) or takes away (below it); 0 when no digit was hit.
+double clicked_place(float x, float y, int dig, int dec)
+{
+    if (!mnw.mouse_clicked) return 0;
+    float x1, y1, x2, y2;
+    number_button_box(x, y, dig, &x1, &y1, &x2, &y2);
+    const double p1 = ten_to(dig - 1) / ten_to(dec);
+    for (int k = 0; k < dig; ++k) {
+        const float cx1 = x1 + 10 * k, cx2 = x1 + 10 * (k + 1);
+        if (!mouse_in(cx1, y1, cx2, y - 4) && !mouse_in(cx1, y + 10, cx2, y2)) continue;
+        // One digit per click: a click on the line between two takes the left one.
+        const double place = p1 / ten_to(k);
+        return mnw.my < y + 3 ? -place : place;
+    }
+    return 0;
+}
+} // namespace
+
 int instdbtn_range(int color, float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
 {
     dig = intlim(dig, 1, 7);
     const int ordinal = ++select_ctr;
-    int clicked = 0;
     float x1, y1, x2, y2;
     number_button_box(x, y, dig, &x1, &y1, &x2, &y2);
 
@@ -225,18 +244,10 @@ int instdbtn_range(int color, float x, float y, float* var, int dig, int dec, fl
     // The edited value holds even if the handler recomputes the variable each frame.
     if (select_ind == ordinal) *var = select_val;
 
-    if (mnw.mouse_clicked) {
-        const double p1 = ten_to(dig - 1) / ten_to(dec);
-        for (int k = 0; k < dig; ++k) {
-            const float cx1 = x1 + 10 * k, cx2 = x1 + 10 * (k + 1);
-            if (!mouse_in(cx1, y1, cx2, y - 4) && !mouse_in(cx1, y + 10, cx2, y2)) continue;
-            const double place = p1 / ten_to(k);
-            *var = (float)((double)*var + (mnw.my < y + 3 ? -place : place));
-            select_val = *var;
-            clicked = 1;
-            // One digit per click: a click on the line between two takes the left one.
-            break;
-        }
+    const double place = clicked_place(x, y, dig, dec);
+    if (place != 0) {
+        *var = (float)((double)*var + place);
+        select_val = *var;
     }
 
     *var = fltlim(*var, lo, hi);
@@ -244,7 +255,17 @@ int instdbtn_range(int color, float x, float y, float* var, int dig, int dec, fl
     if (select_ind == ordinal) select_val = *var;
     OGL_number(color, x + 3, y, *var, dig, dec, 10, lo < 0);
     if (mouse_in(x, y - 14, x + 10 * (dig + 1), y + 20)) set_help(x, y, help);
-    return clicked;
+    return place != 0;
+}
+
+int instdbtn_held(int color, float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help)
+{
+    dig = intlim(dig, 1, 7);
+    const double place = clicked_place(x, y, dig, dec);
+    if (place != 0) *var = fltlim((float)((double)*var + place), lo, hi);
+    OGL_number(color, x + 3, y, *var, dig, dec, 10, lo < 0 || *var < 0);
+    if (mouse_in(x, y - 14, x + 10 * (dig + 1), y + 20)) set_help(x, y, help);
+    return place != 0;
 }
 
 int instdbtn(int color, float x, float y, float* var, int dig, int dec, int sign, const char* help)

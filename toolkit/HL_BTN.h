@@ -45,6 +45,10 @@ int in6charbtn(int color, float x, float y, char* string);
 // below a digit add or take its place value; the value stays in lo..hi.
 // 1 if a digit was clicked.
 int instdbtn_range(int color, float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help);
+// The same for a field the program keeps as it is until the user edits it:
+// *var shows as it holds, beyond lo..hi too; a click adds or takes its
+// digit's place from that value and brings the result into lo..hi.
+int instdbtn_held(int color, float x, float y, float* var, int dig, int dec, float lo, float hi, const char* help);
 // The same over the whole range the digits can show, signed when sign is set.
 int instdbtn(int color, float x, float y, float* var, int dig, int dec, int sign, const char* help);
 

@@ -95,13 +95,9 @@ int units_ok(const planestruct& p)
     return p.asi_units == 1 || p.asi_units == 2;
 }
 
-// A damaged file is reported and refused; the caller decides what the user
-// flies instead, so the alert never ends the program.
 int read_in_error(const char* C_path)
 {
-    MACIBM_alert("An error occurred during read-in of the aircraft file.",
-                 "Either the file has been corrupted, or it is not really an aircraft file.", C_path, "",
-                 ALERT_NOTICE);
+    plane_file_damaged(C_path, "");
     return -1;
 }
 
@@ -115,6 +111,15 @@ int aircraft_mark(const char* C_path)
     return first == 'i' || first == 'a' ? 1 : 0;
 }
 } // namespace
+
+// The caller decides what the user flies instead, so the alert never ends
+// the program.
+void plane_file_damaged(const char* C_path, const char* why)
+{
+    MACIBM_alert("An error occurred during read-in of the aircraft file.",
+                 "Either the file has been corrupted, or it is not really an aircraft file.", C_path, why,
+                 ALERT_NOTICE);
+}
 
 void rev_pln_bytes()
 {

@@ -10,6 +10,10 @@
 // is read aside first: on 0 or -1 `pln` is untouched.
 int read_plane_file(const char* C_file, const char* C_path);
 
+// The notice of a damaged aircraft file at C_path; `why`, when not empty,
+// names the fault.
+void plane_file_damaged(const char* C_path, const char* why);
+
 // Writes the header and the image of `pln` to C_path, replacing any old file
 // only once the new one is complete; 1 on success.
 int write_plane_file(const char* C_path);

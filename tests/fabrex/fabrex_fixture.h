@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,20 @@ protected:
 };
 
 std::vector<unsigned char> read_file(const std::string& path);
+
+// The screens run headless, drawn into the canvas, on a fresh default aircraft.
+class Screens : public Editor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// One frame of screen id with the mouse at (x, y), clicked or not, and a
+// frame after it without the click.
+void frame(int id, float x, float y, int clicked = 1);
+// Where the value of the field at `offset` stands on screen id.
+void value_at(int id, size_t offset, float* x, float* y);
+// Where digit k of the number field at `offset` stands on screen id, raised
+// (a click there steps it up) or lowered.
+void digit_at(int id, size_t offset, int k, int up, float* x, float* y);
+void click_digit(int id, size_t offset, int k, int up);

@@ -209,6 +209,37 @@ TEST_F(Editor, TheBundledTrainerOpenedAndSavedIsUnchangedApartFromItsNames)
     EXPECT_EQ(differ, 0u);
 }
 
+// Save As writes names shorter than the ones the aircraft was opened under:
+// nothing of the old names (the path of the folder the bundled trainer was
+// built in, or a long file name) stands after their ends.
+TEST_F(Editor, SaveAsLeavesNothingOfTheOldNamesBehindTheirEnds)
+{
+    std::vector<unsigned char> bundled = read_file(PROGRAM_DIR "/Aircraft/Trainer.acf");
+    ASSERT_EQ(bundled.size(), FILE_SIZE);
+    const std::string stored_path((const char*)&bundled[HEADER + 800]);
+    ASSERT_GT(stored_path.size(), path("T.acf").size());
+    for (const char* opened : {"Trainer.acf", "A copy of the trainer under a long name of its own.acf"}) {
+        write_raw(path(opened), bundled);
+        chooser_file = opened;
+        APPLICATION_handlemenu(101);
+        ASSERT_STREQ(pln.C_file, opened);
+        chooser_file = "T.acf";
+        APPLICATION_handlemenu(103);
+        std::vector<unsigned char> saved = read_file(path("T.acf"));
+        ASSERT_EQ(saved.size(), FILE_SIZE);
+        const char* names[] = {"file", "name", "path"};
+        for (int n = 0; n < 3; ++n) {
+            const unsigned char* field = &saved[HEADER + 400 * n];
+            size_t end = 0;
+            while (end < 400 && field[end]) ++end;
+            size_t stray = 0;
+            for (size_t k = end; k < 400; ++k) stray += field[k] != 0;
+            EXPECT_EQ(stray, 0u) << names[n] << " after opening " << opened << ": \"" << (const char*)field << "\"";
+        }
+        EXPECT_EQ(std::string((const char*)&saved[HEADER + 800]), path("T.acf"));
+    }
+}
+
 TEST_F(Editor, OpeningKeepsTheAircraftsFuelConsumptionWhateverTheEngineScreenLastSaw)
 {
     pln.entype = 3;

@@ -155,6 +155,37 @@ TEST(FabrexLooking, EditingTheBladeChordSetsRootAndTip)
     fs::remove(scratch + "/Trainer.acf");
 }
 
+// On the Panel screen, turn-slip picked for the top row's narrow slot would
+// make a row of four wide instruments: the simulator's words refuse it, the
+// screen stays open with the panel as it was and answers the next pick.
+TEST(FabrexLooking, ThePanelScreenRefusesAFourthWideInstrument)
+{
+    fabrex::setup_baseplane("Untitled.acf", "Untitled.acf");
+    APPLICATION_handlemenu(201);
+    frames(2);
+    ASSERT_EQ(mnw.topwin, 201);
+    int before[9];
+    memcpy(before, pln.ins_of_loc, sizeof before);
+    // Slot 4's list of kinds, turn-slip (5) and none (0).
+    const float slot_x = 390 + 24 + 50, slot_y = 234 - 20 + 4;
+    click_at(mnw.x + slot_x, mnw.y + slot_y + 10 * 5);
+    end_frame();
+    plat_event enter{PLAT_KEY_DOWN, 13, 0, 0};
+    plat_inject_event(&enter);
+    end_frame();
+    frames(3);
+    EXPECT_STREQ(g_cs1, "Invalid panel specification!");
+    EXPECT_EQ(mnw.topwin, 201);
+    EXPECT_EQ(memcmp(before, pln.ins_of_loc, sizeof before), 0);
+
+    click_at(mnw.x + slot_x, mnw.y + slot_y);
+    end_frame();
+    frames(2);
+    EXPECT_EQ(pln.ins_of_loc[4], 0);
+    MACIBM_startwind(0);
+    fabrex::msc.planemod = 0;
+}
+
 // A file button browses its own folder; Save As then still lands beside
 // the aircraft opened, not among the airfoils or flaps.
 TEST(FabrexLooking, SaveAsAfterAFileButtonLandsBesideTheAircraft)

@@ -36,71 +36,12 @@ extern "C" void __wrap__Z10OGL_stringiffPKcff(int c, float x, float y, const cha
     __real__Z10OGL_stringiffPKcff(c, x, y, s, dx, pitch);
 }
 
-namespace {
-class Screens : public Editor {
-protected:
-    void SetUp() override
-    {
-        Editor::SetUp();
-        to_array = 1;
-        setup_baseplane("Untitled.acf", "Untitled.acf");
-    }
-    void TearDown() override
-    {
-        to_array = 0;
-        mnw.topwin = 0;
-        mnw.mouse_clicked = 0;
-        Editor::TearDown();
-    }
-};
 
+namespace {
 // How wide a text of 6-unit letters is drawn.
 float text_w(const char* s)
 {
     return s && *s ? 6.0f * (float)strlen(s) - 1 : 0;
-}
-
-// One frame of screen id with the mouse at (x, y), clicked or not.
-void frame(int id, float x, float y, int clicked = 1)
-{
-    mnw.topwin = id;
-    mnw.mx = x;
-    mnw.my = y;
-    mnw.mouse_clicked = clicked;
-    APPLICATION_update();
-    mnw.mouse_clicked = 0;
-    APPLICATION_update();
-}
-
-// Where the value of the field at `offset` stands on screen id.
-void value_at(int id, size_t offset, float* x, float* y)
-{
-    const screen_entry* s = find_screen(id, pln.is_heli);
-    ASSERT_NE(s, nullptr);
-    for (int n = 0; n < screen_field_count; ++n) {
-        const field_entry& f = screen_fields[n];
-        if (f.offset != offset || std::string(f.bitmap) != s->bitmap) continue;
-        float lx;
-        field_place(f, *s, &lx, x, y);
-        return;
-    }
-    FAIL() << "no field at offset " << offset << " on screen " << id;
-}
-
-// Where digit k of the number field at `offset` stands on screen id, raised
-// (a click there steps it up) or lowered.
-void digit_at(int id, size_t offset, int k, int up, float* x, float* y)
-{
-    value_at(id, offset, x, y);
-    *x += 10 * k + 5;
-    *y += up ? 10 : -5;
-}
-
-void click_digit(int id, size_t offset, int k, int up)
-{
-    float x, y;
-    digit_at(id, offset, k, up, &x, &y);
-    frame(id, x, y);
 }
 } // namespace
 

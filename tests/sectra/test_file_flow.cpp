@@ -2,7 +2,9 @@
 // guard, what reaches a file, and a failed save that keeps the work.
 #include "sectra_fixture.h"
 
+#include "tools/Sectra/airfoil_files.h"
 #include "tools/Sectra/airfoil_model.h"
+#include "tools/Sectra/bundled_sections.h"
 #include "tools/Sectra/part_flow.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <string>
 
 using namespace sectra;
 
@@ -89,6 +93,45 @@ TEST_F(SectraEditor, GuardAsksOnlyAboutAChangedPart)
     donewdeal(DO_SWITCH, DEVICE_FLAP);
     EXPECT_EQ(afl.FLPlco1, 2.0f);
     EXPECT_NEAR(cl[400], 1.4f, 1e-6);
+}
+
+// A value that is zero is written as "0.00000", never with a minus sign:
+// the default flap's moment at no deflection and the symmetrical section's
+// lift at zero angle, each saved twice (six decimals first in a run, five
+// after a table), and a tiny value that rounds to zero.
+TEST_F(SectraEditor, ZeroIsNeverWrittenWithASign)
+{
+    const published_section* symmetrical = nullptr;
+    for (int i = 0; i < bundled_airfoil_count; ++i)
+        if (std::string(bundled_airfoils[i].file).find("0009") != std::string::npos) symmetrical = &bundled_airfoils[i];
+    ASSERT_NE(symmetrical, nullptr);
+    const struct {
+        const char* name;
+        void (*make)(const published_section*);
+    } parts[] = {
+        {"Flap.flp", [](const published_section*) { reset_to_default(DEVICE_FLAP); }},
+        {"Symmetrical.afl", [](const published_section* s) { load_bundled_airfoil(*s); }},
+        {"Tiny.flp",
+         [](const published_section*) {
+             reset_to_default(DEVICE_FLAP);
+             afl.FLPmco1 = 0;
+             afl.FLPmco2 = -1e-4f;
+             generate();
+         }},
+    };
+    const std::regex signed_zero("-0\\.0+(\\s|$)");
+    for (int round = 0; round < 2; ++round)
+        for (const auto& p : parts) {
+            p.make(symmetrical);
+            name_part(dir + p.name);
+            ASSERT_TRUE(writeoutpart()) << p.name;
+            const std::string text = read_file(dir + p.name);
+            std::smatch m;
+            EXPECT_FALSE(std::regex_search(text, m, signed_zero)) << p.name << ": \"" << m.str() << "\"";
+            if (msc.device == DEVICE_FLAP) {
+                EXPECT_NE(text.find("\n0 0.0"), std::string::npos) << p.name;
+            }
+        }
 }
 
 TEST_F(SectraEditor, SaveAnswerWritesBeforeTheAction)

@@ -12,6 +12,7 @@
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/nav_lines.h"
 #include "toolkit/plane_file.h"
+#include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
 #include "tools/tool_helpers.h"
 #include "tools/tool_program.h"
@@ -25,9 +26,21 @@ namespace nimbrel {
 
 void prep_plane(const char* file, const char* path)
 {
-    // A file that cannot be read gives the reader's notice and leaves the
-    // aircraft, its name and the route as they were.
-    if (file[0] && path[0]) read_plane_file(file, path);
+    // A file that cannot be read, or that holds a value Fabrex would not
+    // open, gives the reader's notice and leaves the aircraft, its name and
+    // the route as they were.
+    if (file[0] && path[0]) {
+        static planestruct kept;
+        char chosen[400];
+        copy_bounded(chosen, path, sizeof chosen);
+        kept = pln;
+        if (read_plane_file(file, chosen) == 1) {
+            if (const char* why = plane_field_fault()) {
+                pln = kept;
+                plane_file_damaged(chosen, why);
+            }
+        }
+    }
     bri.Vcruise = cruise_speed(pln.Vno, pln.entype);
 }
 

@@ -63,6 +63,13 @@ int other_version(const char* path)
     return f && version != FILE_VERSION;
 }
 
+// A value that rounds to zero at the stream's precision is written as 0:
+// "-0.00000" is a sign on nothing.
+float plain(float v)
+{
+    return std::fabs(v) < 0.5 / std::pow(10.0, (double)ouf.precision()) ? 0.0f : v;
+}
+
 // One table row: the angle right-aligned in 4 with one decimal, then lift
 // and/or drag right-aligned in 8 with five decimals. The stream keeps the
 // five decimals afterwards.
@@ -70,28 +77,28 @@ void write_row(int c, int with_lift)
 {
     int k = c + 270;
     ouf << std::setw(4) << std::setprecision(1) << step_angle(k) << std::setprecision(5);
-    if (with_lift) ouf << " " << std::setw(8) << cl[k];
-    ouf << " " << std::setw(8) << cd[k] << "\n";
+    if (with_lift) ouf << " " << std::setw(8) << plain(cl[k]);
+    ouf << " " << std::setw(8) << plain(cd[k]) << "\n";
 }
 
 void write_airfoil()
 {
     ouf << CODE_AIRFOIL << " device type code\n";
     ouf << "constants: ";
-    for (int i = 0; i < 25; ++i) ouf << " " << *airfoil_constants[i];
+    for (int i = 0; i < 25; ++i) ouf << " " << plain(*airfoil_constants[i]);
     ouf << "\n";
     ouf << "index     cl         cd\n";
     for (int c = -270; c <= -100; ++c) write_row(c, 1);
     for (int c = -99; c <= 0; ++c) write_row(c, 0);
     ouf << "\n";
-    ouf << afl.clM[0][0][0] << "   clM\n";
-    ouf << afl.clB[0][0][0] << "   clB\n";
-    ouf << afl.cmal2[0][0][0] << " cmal2\n";
-    ouf << afl.cmal3[0][0][0] << " cmal3\n";
-    ouf << afl.cm1[0][0][0] << "   cm1\n";
-    ouf << afl.cm2[0][0][0] << "   cm2\n";
-    ouf << afl.cm3[0][0][0] << "   cm3\n";
-    ouf << afl.cm4[0][0][0] << "   cm4\n";
+    ouf << plain(afl.clM[0][0][0]) << "   clM\n";
+    ouf << plain(afl.clB[0][0][0]) << "   clB\n";
+    ouf << plain(afl.cmal2[0][0][0]) << " cmal2\n";
+    ouf << plain(afl.cmal3[0][0][0]) << " cmal3\n";
+    ouf << plain(afl.cm1[0][0][0]) << "   cm1\n";
+    ouf << plain(afl.cm2[0][0][0]) << "   cm2\n";
+    ouf << plain(afl.cm3[0][0][0]) << "   cm3\n";
+    ouf << plain(afl.cm4[0][0][0]) << "   cm4\n";
     // The simulator skips exactly one line here: without it the first row of
     // the positive drag block would be lost.
     ouf << "\n";
@@ -102,11 +109,12 @@ void write_airfoil()
 void write_flap()
 {
     ouf << CODE_FLAP << " device type code\n";
-    ouf << "constants: " << *flap_constants[0];
-    for (int i = 1; i < 9; ++i) ouf << " " << *flap_constants[i];
+    ouf << "constants: " << plain(*flap_constants[0]);
+    for (int i = 1; i < 9; ++i) ouf << " " << plain(*flap_constants[i]);
     ouf << "\n";
     ouf << "def cl cd cm\n";
-    for (int n = 0; n <= 50; ++n) ouf << n << " " << cl[8 * n] << " " << cd[8 * n] << " " << cm[8 * n] << "\n";
+    for (int n = 0; n <= 50; ++n)
+        ouf << n << " " << plain(cl[8 * n]) << " " << plain(cd[8 * n]) << " " << plain(cm[8 * n]) << "\n";
 }
 } // namespace
 
