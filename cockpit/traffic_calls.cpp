@@ -14,12 +14,6 @@ namespace {
 const float DECK_COURSE = 352;
 int inloop = 0;   // "Call the ball." said for this approach
 
-float wrap_deg(float d)
-{
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
-    return d;
-}
 } // namespace
 
 void reset_LSO()
@@ -93,8 +87,8 @@ void LSO_respond()
     float d = horiz * con.mtrstonm;
     float b = std::atan2(-x, z) * con.radtodeg;
     float g = std::atan2(y, horiz) * con.radtodeg;
-    float db = wrap_deg(b - DECK_COURSE);
-    float dpsi = wrap_deg(flt.psi - DECK_COURSE);
+    float db = fltwrapall(b - DECK_COURSE, -180, 180);
+    float dpsi = fltwrapall(flt.psi - DECK_COURSE, -180, 180);
     if (!(d < 5) || !(std::fabs(db) < 10)) return;
     if (std::fabs(dpsi) >= 10) {
         inloop = 0;

@@ -1,6 +1,7 @@
 #include "FLTCALC.h"
 
 #include "INTEG.h"
+#include "contact.h"
 #include "control_input.h"
 #include "records/flight_state.h"
 #include "force_buildup.h"
@@ -310,6 +311,8 @@ int crashed()
 {
     // A state that is no longer a number is never flown on.
     if (!state_is_finite()) return 1;
+    // Running into a building's or a ship's side.
+    if (wall_struck()) return 1;
     float limit = pln.is_heli ? 45.0f : 120.0f;
     return flt.onground && (flt.vY < -25 || std::fabs(flt.phi) > limit || std::fabs(flt.the) > limit);
 }

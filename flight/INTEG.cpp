@@ -143,9 +143,10 @@ void integ_vx()
     if (flt.vind < 0) flt.vind = 0;
 
     // Attitude; over the vertical the same attitude is told the other way up.
+    // A heading that ran away by many turns comes back whole at once.
     float old_the = flt.the;
     flt.the = fltwrap(flt.the + flt.thedot * dt, -180, 180);
-    flt.psi = fltwrap(flt.psi + flt.psidot * dt, 0, 360);
+    flt.psi = fltwrapall(flt.psi + flt.psidot * dt, 0, 360);
     flt.phi = fltwrap(flt.phi + flt.phidot * dt, -180, 180);
     if (std::fabs(old_the) < 90 && std::fabs(flt.the) > 90) {
         flt.the = fltwrap(180 - flt.the, -180, 180);

@@ -22,6 +22,16 @@
 int o_down[CONTACT_POINTS];
 
 namespace {
+// How far (m) a drawn roof, platform, deck or runway may stand above a
+// contact point and still be the surface it rests on. Landing presses a
+// point in by centimetres a step and the bundled airports lie level with
+// their terrain; a surface higher above the point than this is a wall the
+// aircraft ran into, as when the frame finds a roof over an aircraft that
+// rolled against the building's side.
+const float WALL_DEPTH = 2;
+// A point met a wall in this contact phase.
+int struck_wall;
+
 // How far each braked wheel has rolled since it came to a hold, metres
 // along the heading, while it is held.
 float hold_travel[CONTACT_POINTS];
@@ -264,6 +274,13 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     contact_world_xz(Xarm, Zarm, &x, &z);
     float terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 1);
     float rise = Zarm * flt.sinthe + Xarm * flt.sinphi - Yarm * flt.costhe * flt.cosphi;
+    // A wall gives no lift: the point stays on the ground beneath, and the
+    // strike is the crash test's.
+    int drawn = env.over_obs || env.over_carr || env.over_frig;
+    if (drawn && (float)(terrain - flt.Y) + rise > WALL_DEPTH) {
+        struck_wall = 1;
+        terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
+    }
     // A point higher above the terrain than any bump reaches (0.16 m) touches
     // nothing: the bump's trigonometry is not paid for it.
     if ((float)(terrain - flt.Y) + rise < -0.5f) {
@@ -341,8 +358,14 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
 }
 } // namespace
 
+int wall_struck()
+{
+    return struck_wall;
+}
+
 void contact_phase()
 {
+    struck_wall = 0;
     if (flt.Y - env.localh_cg >= 50) return;
     int i = intlim(env.i_aircraft, 0, GRID_I - 1);
     int j = intlim(env.j_aircraft, 0, GRID_J - 1);

@@ -17,6 +17,10 @@ extern int o_down[CONTACT_POINTS];
 // the touch-down sounds and stick jolts of points that have just touched.
 void contact_phase();
 
+// 1 when a contact point of the last contact phase ran into the side of a
+// drawn roof, platform, deck or runway, far below its top: a crash.
+int wall_struck();
+
 // One ground contact point: number w (0..8), arms in metres (aircraft axes),
 // spring (N/m) and damper (N s/m), axial and side friction coefficients (for
 // wheels: rolling and braking). 1 when the point touches and pushes; its

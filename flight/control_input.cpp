@@ -31,6 +31,13 @@ float tune;           // pitch integrator, degrees
 float o_speed, o_throt;
 int old_as;           // the autothrottle was engaged last call
 int old_onground;
+// The glide slope the G/S mode last flew: its receiver, that receiver's
+// frequency and the slope's angle; gs_flown is 0 until one was flown.
+int gs_flown, gs_receiver, gs_freq;
+float gs_angle;
+// How near its antenna (m) a slope that the receiver loses is held on: past
+// the antenna, over the runway, the receiver hears it no more.
+const float GS_KEPT_WITHIN = 1852;
 
 float toward(float now, float target, float max_step)
 {
@@ -71,6 +78,29 @@ int has_glide_slope(int w)
     return nav.goodnav[w] && nav.ilsgs[w] != 0 && nav.ilsgs[w] != 9;
 }
 
+// The vertical speed (m/s, up positive) the G/S mode asks for, or 0 with
+// *flies 0 when it has no slope to fly. A slope that was flown and is lost
+// near its antenna keeps its descent, so that the aircraft goes on down to
+// the runway; a receiver that never had one leaves the height held.
+float glide_slope_descent(int* flies)
+{
+    int w = followed_receiver();
+    *flies = 0;
+    if (has_glide_slope(w)) {
+        gs_flown = 1;
+        gs_receiver = w;
+        gs_freq = nav.nf[w];
+        gs_angle = (float)nav.ilsgs[w];
+        *flies = 1;
+        return -flt.v * std::sin((nav.ilsgs[w] + 2 * nav.vdef[w]) * con.degtorad);
+    }
+    if (!gs_flown || gs_receiver != w || gs_freq != nav.nf[w]) return 0;
+    float from_antenna = pythag(nav.gsX[w] - (float)flt.X, nav.gsZ[w] - (float)flt.Z);
+    if (!(from_antenna < GS_KEPT_WITHIN)) return 0;
+    *flies = 1;
+    return -flt.v * std::sin(gs_angle * con.degtorad);
+}
+
 float desired_heading()
 {
     if (ott.HDSLCT) return (float)nav.hdsel;
@@ -107,9 +137,9 @@ void pitch_channel(float inv)
     if (ott.VVHOLD) desired = ott.vv_hold;
     if (ott.ALHOLD) desired = fltlim((ott.al_hold - flt.hind) * 0.05f, -std::fabs(ott.vv_hold), std::fabs(ott.vv_hold));
     // Without a glide slope the mode holds what it has.
-    int w = followed_receiver();
-    if (ott.GS2 && has_glide_slope(w))
-        desired = -flt.v * std::sin((nav.ilsgs[w] + 2 * nav.vdef[w]) * con.degtorad);
+    int flies = 0;
+    float slope = ott.GS2 ? glide_slope_descent(&flies) : 0;
+    if (flies) desired = slope;
 
     tune += ((desired - (float)flt.vY) * 0.1f + (0 - flt.aY) * 0.2f) * msc.prd;
     float v = fltmax2(flt.v, PITCH_V_MIN);
@@ -235,7 +265,14 @@ void touch_down()
     if (flt.onground && !old_onground) {
         if (pln.autofbrkEQ) set.parkbrake = 1;
         if (pln.autosbrkEQ && flt.sbrk == -1) flt.sbrk = 2;
-        if (any_autopilot_mode()) APPLICATION_handlekey('!');
+        if (any_autopilot_mode()) {
+            // The speed hold lets go of the throttle closed: left where it
+            // held the approach speed, it would drive the aircraft on along
+            // the ground with no one at the controls.
+            if (rel.otto && ott.ASHOLD)
+                for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+            APPLICATION_handlekey('!');
+        }
     }
     old_onground = flt.onground;
 }
@@ -277,6 +314,8 @@ void update_controls()
         pitch_channel(inv);
     else
         old_alt = 0;
+    // A slope flown before the mode was last switched off is no slope now.
+    if (!(rel.otto && ott.GS2)) gs_flown = 0;
 
     if (rel.otto && ott.ASHOLD)
         autothrottle();

@@ -355,14 +355,40 @@ void set_dig_dec(int en, int* t1, int* t2, int* t3, int* t4, int* d1, int* d2, i
     *d1 = r[0][1]; *d2 = r[1][1]; *d3 = r[2][1]; *d4 = r[3][1];
 }
 
+namespace {
+// What a label line names: the ticked channels, and the engines that decide
+// which of their values are written.
+struct file_layout {
+    int ticked[60];
+    int numen, is_heli;
+};
+file_layout labelled;   // the layout of the last label line written
+int have_labelled = 0;
+
+void layout_now(file_layout* l)
+{
+    for (int c = 0; c < 60; ++c) l->ticked[c] = set.Bdsk[c] != 0;
+    l->numen = pln.numen;
+    l->is_heli = pln.is_heli != 0;
+}
+} // namespace
+
 void data_file_output()
 {
     if (!set.dskout || !trk.is_open()) return;
-    if (msc.cntr10 == 0) {
+    // A label line heads every block of values: every tenth tick, and at
+    // once when the values it would head are laid out otherwise than the
+    // last label line says (channels ticked in flight, another aircraft),
+    // or when none has been written yet.
+    file_layout now;
+    layout_now(&now);
+    if (msc.cntr10 == 0 || !have_labelled || std::memcmp(&now, &labelled, sizeof now) != 0) {
         trk << '\n';
         for (int c = 0; c < 60; ++c)
             if (set.Bdsk[c]) out_label(6, c, 0);
         trk << '\n';
+        labelled = now;
+        have_labelled = 1;
     }
     for (int c = 0; c < 60; ++c)
         if (set.Bdsk[c]) out_dat(6, c, 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string>
 
 TEST(Random, SeededWithOneGivesTheKnownSequence)
 {
@@ -49,6 +50,56 @@ TEST(Clamps, TableOfEdgeCases)
     EXPECT_EQ(fltrange(NAN, 0, 1), 0);
     EXPECT_EQ(fltbox(1, 2, 1, 2, 3, 4), 1);
     EXPECT_EQ(fltbox(3, 4.01f, 1, 2, 3, 4), 0);
+}
+
+// Every wrap returns at once for any value, however far it ran: the total
+// wrap lands in its range for every finite value, agrees with the one-step
+// wrap next to the range, and leaves infinity and NaN for the crash test.
+TEST(Wraps, TotalOverTheExtremes)
+{
+    const float inf = INFINITY;
+    const struct {
+        float lo, hi;
+    } ranges[] = {{0, 360}, {-180, 180}, {0, 86400}};
+    const float values[] = {1e10f, -1e10f, 1e30f, -1e30f, 3.4e38f, -3.4e38f, 1e-30f, -1e-30f, 359.99997f, -180.00002f};
+    for (const auto& r : ranges) {
+        for (float v : values) {
+            SCOPED_TRACE(std::to_string(v) + " into " + std::to_string(r.lo) + ".." + std::to_string(r.hi));
+            float w = fltwrapall(v, r.lo, r.hi);
+            EXPECT_GE(w, r.lo);
+            EXPECT_LE(w, r.hi);
+            // A whole number of periods away from the value, within float rounding.
+            double turns = ((double)v - w) / ((double)r.hi - r.lo);
+            EXPECT_NEAR(turns, std::nearbyint(turns), 1e-6 * std::fabs(turns) + 1e-5);
+            // The one-step wrap returns too, one period nearer.
+            float once = fltwrap(v, r.lo, r.hi);
+            EXPECT_TRUE(once == v || std::fabs((double)once - v) <= (double)r.hi - r.lo + 1e-3 * std::fabs(v));
+        }
+        for (float v : {r.lo - 10, r.hi + 10, r.lo, r.hi, (r.lo + r.hi) / 2})
+            EXPECT_FLOAT_EQ(fltwrapall(v, r.lo, r.hi), fltwrap(v, r.lo, r.hi)) << v;
+        EXPECT_EQ(fltwrapall(inf, r.lo, r.hi), inf);
+        EXPECT_EQ(fltwrapall(-inf, r.lo, r.hi), -inf);
+        EXPECT_TRUE(std::isnan(fltwrapall(NAN, r.lo, r.hi)));
+        EXPECT_EQ(fltwrap(inf, r.lo, r.hi), inf);
+        EXPECT_TRUE(std::isnan(fltwrap(NAN, r.lo, r.hi)));
+    }
+    EXPECT_FLOAT_EQ(fltwrapall(-370, 0, 360), 350);
+    EXPECT_FLOAT_EQ(fltwrapall(1e10f, 0, 360), 280);   // 1e10 = 27,777,777 turns and 280 degrees
+
+    // The integer wrap keeps its one step at the ends of the int range,
+    // without overflow.
+    const struct {
+        int in, lo, hi, out;
+    } ints[] = {
+        {INT_MAX, 0, 359, INT_MAX - 360},
+        {INT_MIN, 0, 359, INT_MIN + 360},
+        {INT_MIN, -179, 180, INT_MIN + 360},
+        {INT_MAX, INT_MIN, INT_MAX, INT_MAX},
+        {0, INT_MIN + 1, INT_MAX, 0},
+        {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX},
+        {INT_MAX, 0, 0, INT_MAX - 1},
+    };
+    for (const auto& c : ints) EXPECT_EQ(intwrap(c.in, c.lo, c.hi), c.out) << c.in << " into " << c.lo << ".." << c.hi;
 }
 
 TEST(Rounding, HalfAwayFromZeroElsewhereTruncation)

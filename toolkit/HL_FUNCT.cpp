@@ -50,9 +50,15 @@ int fltbox(float x, float y, float x1, float y1, float x2, float y2)
 
 int intwrap(int in, int min, int max)
 {
-    if (in < min) return in + (max - min + 1);
-    if (in > max) return in - (max - min + 1);
-    return in;
+    // In 64 bits: the range's length and the step never overflow, and a
+    // result past the int range is limited to it.
+    long long period = (long long)max - min + 1;
+    long long out = in;
+    if (in < min) out += period;
+    else if (in > max) out -= period;
+    if (out > 2147483647LL) return 2147483647;
+    if (out < -2147483647LL - 1) return -2147483647 - 1;
+    return (int)out;
 }
 
 float fltwrap(float in, float min, float max)
@@ -60,6 +66,16 @@ float fltwrap(float in, float min, float max)
     if (in < min) return (float)((double)in + ((double)max - min));
     if (in > max) return (float)((double)in - ((double)max - min));
     return in;
+}
+
+float fltwrapall(float in, float min, float max)
+{
+    if (in >= min && in <= max) return in;
+    double period = (double)max - min;
+    if (!std::isfinite(in) || !(period > 0)) return in;
+    double r = std::fmod((double)in - min, period);
+    if (r < 0) r += period;
+    return (float)(min + r);
 }
 
 int flt_to_int(double in)

@@ -33,6 +33,11 @@ inline float fltlim(float in, float min, float max)
 }
 int intwrap(int in, int min, int max);
 float fltwrap(float in, float min, float max);
+// Any finite value into min..max by whole periods (max - min), at once: an
+// angle that ran away by many turns comes back in one call. Within one
+// period outside the range it agrees with fltwrap. A value that is not a
+// number, or infinite, stays as it is, for the crash test to find.
+float fltwrapall(float in, float min, float max);
 // Half away from zero. Takes a float so that it never meets the C library's
 // round(double); a double argument would pick that one, which agrees.
 int round(float in);

@@ -49,6 +49,29 @@ int localizer_of(int a, int k, int end)
     }
     return -1;
 }
+
+// NAV 1 and 2 tuned to the localizer of runway k's second end; the
+// localizer's index, or -1.
+int tune_both_to_localizer(int a, int k)
+{
+    int loc = localizer_of(a, k, 1);
+    if (loc < 0) return -1;
+    nav.nf[0] = nav.nf[1] = nav_f12[loc];
+    setnav(0);
+    setnav(1);
+    return loc;
+}
+
+// The autopilot's localizer hold on receiver w, its glide-slope hold and
+// the speed held at 1.4 times the stall, from part throttle.
+void couple_approach(int w)
+{
+    for (int e = 0; e < 4; ++e) flt.throrqst[e] = flt.thro[e] = 0.4f;
+    ott.NAV[w] = 1;
+    ott.GS2 = 1;
+    ott.ASHOLD = 1;
+    ott.as_hold = 1.4f * msc.est_Vs * con.msctokts;
+}
 } // namespace
 
 TEST_F(TrainerFlight, IlsFinalAtLosAngelesFlownDownTheNeedlesOntoTheRunwayAndRolledOutOnIt)
@@ -58,15 +81,11 @@ TEST_F(TrainerFlight, IlsFinalAtLosAngelesFlownDownTheNeedlesOntoTheRunwayAndRol
     ASSERT_GE(a, 0);
     // In the air the wheels turn free.
     EXPECT_EQ(set.parkbrake, 0);
-    int loc = localizer_of(a, k, 1);
-    ASSERT_GE(loc, 0);
-    runway_frame rwy(a, k);
-
     // NAV 1 and 2 tuned to it lock on the localizer and its glide slope, and
     // the needles stand centred where the menu put the aircraft.
-    nav.nf[0] = nav.nf[1] = nav_f12[loc];
-    setnav(0);
-    setnav(1);
+    int loc = tune_both_to_localizer(a, k);
+    ASSERT_GE(loc, 0);
+    runway_frame rwy(a, k);
     for (int w = 0; w < 2; ++w) {
         SCOPED_TRACE(w);
         ASSERT_EQ(nav.goodnav[w], 1);
@@ -95,12 +114,7 @@ TEST_F(TrainerFlight, IlsFinalAtLosAngelesFlownDownTheNeedlesOntoTheRunwayAndRol
     flt.Y = keep[1];
     flt.Z = keep[2];
 
-    // The autopilot's localizer and glide-slope holds, the speed held.
-    for (int e = 0; e < 4; ++e) flt.throrqst[e] = flt.thro[e] = 0.4f;
-    ott.NAV[1] = 1;
-    ott.GS2 = 1;
-    ott.ASHOLD = 1;
-    ott.as_hold = 1.4f * msc.est_Vs * con.msctokts;
+    couple_approach(1);
 
     float worst_course = 0, worst_path = 0;
     int heard_outer = 0, heard_middle = 0;
@@ -157,6 +171,39 @@ TEST_F(TrainerFlight, IlsFinalAtLosAngelesFlownDownTheNeedlesOntoTheRunwayAndRol
     EXPECT_EQ(ott.HDSLCT + ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
 }
 
+// The same approach hands off all the way: localizer, glide slope and speed
+// hold fly it, past the glide-slope antenna (where the receiver loses the
+// slope) down onto the runway; the touch-down switches every mode off and
+// the trainer rolls out and stops on the runway, along it.
+TEST_F(TrainerFlight, IlsFinalAtLosAngelesFlownHandsOffEndsStoppedOnTheRunway)
+{
+    int k = 0;
+    int a = start_at_bundled_runway("KLAX", 25, 'L', 9, &k);
+    ASSERT_GE(a, 0);
+    int loc = tune_both_to_localizer(a, k);
+    ASSERT_GE(loc, 0);
+    runway_frame rwy(a, k);
+    couple_approach(1);
+
+    int lost_slope = 0, touched = 0;
+    float t = 0, highest_after_touch = 0;
+    for (; t < 900; t += msc.prd) {
+        fly(msc.prd);
+        if (nav.ilsgs[1] == 0) lost_slope = 1;
+        if (flt.onground) touched = 1;
+        if (touched) highest_after_touch = std::max(highest_after_touch, (float)(flt.Y - apt_h[a]) * con.mtrstoft);
+        if (touched && flt.v < 0.1f) break;
+    }
+    EXPECT_EQ(lost_slope, 1);   // the receiver lost the slope on the way down
+    ASSERT_EQ(touched, 1);
+    EXPECT_LT(flt.v, 0.1f) << "still rolling after " << t << " s";
+    EXPECT_EQ(ott.HDSLCT + ott.NAV[0] + ott.NAV[1] + ott.ALHOLD + ott.VVHOLD + ott.GS2 + ott.ASHOLD, 0);
+    EXPECT_LT(highest_after_touch, 20);   // down, not flown off again
+    EXPECT_LT(std::fabs(fltwrap(flt.psi - nav_hdng[loc], -180, 180)), 10);
+    EXPECT_LT(std::fabs(rwy.along((float)flt.X, (float)flt.Z)), apt_len[a][k] / 2.0f);
+    EXPECT_LT(std::fabs(rwy.across((float)flt.X, (float)flt.Z)), apt_width[a][k] / 2.0f);
+}
+
 namespace {
 // The nearest VOR that receiver w locks on, tuned; -1 when none is in range.
 int tune_nearest_vor(int w)
@@ -205,11 +252,7 @@ TEST_F(TrainerFlight, GlideSlopeModeFollowsTheReceiverTheLateralModeFollows)
         ASSERT_EQ(nav.ilsgs[c.ils], 3);
         ASSERT_GE(tune_nearest_vor(1 - c.ils), 0);
 
-        for (int e = 0; e < 4; ++e) flt.throrqst[e] = flt.thro[e] = 0.4f;
-        ott.NAV[c.lateral] = 1;
-        ott.GS2 = 1;
-        ott.ASHOLD = 1;
-        ott.as_hold = 1.4f * msc.est_Vs * con.msctokts;
+        couple_approach(c.lateral);
         float h10 = 0, lowest_pitch = 0, fastest_descent = 0, worst_path = 0;
         for (float t = 0; t < 60; t += msc.prd) {
             fly(msc.prd);

@@ -1,6 +1,7 @@
 // The ships and the rig in the simulator's own frames at KSBD over the bundled world: where the
 // world window puts them, the carrier's catapult and wires and the rig's helideck under the
-// flying trainer, a culled vessel, and how they look (screenshots kept beside this test).
+// flying trainer, the rig's and a building's sides run into, a culled vessel, and how they look
+// (screenshots kept beside this test).
 #include "tests/support/ksbd_world.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/trainer.h"
@@ -21,10 +22,12 @@
 #include "world/terrain_grid.h"
 #include "records/world_state.h"
 #include "world/world_services.h"
+#include "world/scene_drawing_rules.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -290,6 +293,78 @@ TEST_F(ShipFlights, TheTrainerParkedOnTheRigsHelideckRestsAtItsHeight)
     EXPECT_NEAR(flt.Y - pln.h_eqlbm, c[1] + 62, 0.3);
     EXPECT_LT(std::fabs(flt.vY), 0.1f);
     EXPECT_LT(flt.v, 0.1f);
+}
+
+namespace {
+// The nearest standard building with a roof to (x, z) whose footprint is at
+// least `wide` metres each way and whose roof stands `tall` metres over the
+// ground at its middle: its slot, or -1.
+int nearest_building(float x, float z, float wide, float tall)
+{
+    int best = -1;
+    float nearest = 9.9e9f;
+    for (int o = 0; o < OBJ_CAP; ++o) {
+        const building_kind* k = building_of(obj_type[o]);
+        if (!k || !k->roof_tex) continue;
+        const float(*roof)[3] = obj_xyz[o][k->imax];
+        float cx = 0.5f * (roof[1][0] + roof[3][0]), cz = 0.5f * (roof[1][2] + roof[3][2]);
+        int i = -1, j = -1;
+        float ground = find_local_h(cx, cz, &i, &j, 0);
+        if (std::fabs(roof[1][0] - roof[3][0]) < wide || std::fabs(roof[1][2] - roof[3][2]) < wide) continue;
+        if (roof[0][1] - ground < tall || on_water[i][j]) continue;
+        float d = pythag(cx - x, cz - z);
+        if (d < nearest) nearest = d, best = o;
+    }
+    return best;
+}
+} // namespace
+
+// Rolling into a building's side, or flying low into the rig's, is a crash
+// and a restart at the field; the roof above the aircraft never lifts it up
+// the wall.
+TEST_F(ShipFlights, RunningIntoTheSideOfABuildingOrTheRigCrashesAndNeverClimbs)
+{
+    int o = nearest_building((float)flt.X, (float)flt.Z, 5, 10);
+    ASSERT_GE(o, 0) << "no building near KSBD";
+    const float(*roof)[3] = obj_xyz[o][building_of(obj_type[o])->imax];
+    float building[3] = {0.5f * (roof[1][0] + roof[3][0]), 0, 0.5f * (roof[1][2] + roof[3][2])};
+    int i = -1, j = -1;
+    building[1] = find_local_h(building[0], building[2], &i, &j, 0);
+    float rig[3];
+    vessel(2, rig);
+
+    const struct {
+        const char* what;
+        const float* c;
+        float dz;   // the middle of the deck or roof south of c, m
+        float up;   // start height over the ground or the sea, m
+    } cases[] = {
+        {"rolling into a building at 78 kt", building, 0, 0},
+        {"flying into the rig 10 m over the sea", rig, 80, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // 120 m west of the middle, heading east at 78 kt: the wall is met
+        // about a second and a half later.
+        start_over(c.c, -120, c.up + (c.up > 0 ? 0 : pln.h_eqlbm), c.dz, 90, 78 * con.ktstomsc);
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = c.up > 0 ? 0.6f : 0;
+        flt.heat = 1;   // no carburettor ice, whose notice the crash would show
+        for (float& ice : msc.carb_ice) ice = 0;
+        float highest = 0, fastest_climb = 0;
+        int restarted = 0;
+        for (float t = 0; t < 6 && !restarted; t += msc.prd) {
+            double x = flt.X, z = flt.Z;
+            frame();
+            restarted = pythag((float)(flt.X - x), (float)(flt.Z - z)) > 500;
+            if (restarted) break;
+            highest = std::max(highest, (float)flt.Y - c.c[1]);
+            fastest_climb = std::max(fastest_climb, (float)flt.vY);
+        }
+        EXPECT_EQ(restarted, 1) << "flying on at " << flt.X - c.c[0] << ", " << flt.Y - c.c[1] << " m";
+        EXPECT_LT(highest, c.up + 5);
+        EXPECT_LT(fastest_climb * con.msctofpm, 1000);
+    }
 }
 
 TEST_F(ShipFlights, TheCarrierFromTheChaseViewAtNoon)
