@@ -523,3 +523,16 @@ TEST(TrialFlight, ASituationWhoseStartCannotBeFlownIsRefused)
     EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
     EXPECT_TRUE(bytes() == before);
 }
+
+// A propeller of the smallest size the rules take, on the trainer's own
+// engine: next to no inertia, yet it spins up no faster than the engine can
+// turn it, and the aircraft flies.
+TEST(TrialFlight, APropellerOfNextToNoInertiaFlies)
+{
+    pln = trainer_file();
+    pln.semilen[0] = 1;
+    pln.Croot[0] = pln.Ctip[0] = 0.01f;
+    pln.numblades[0] = 1;
+    ASSERT_EQ(load_design("Tiny.acf"), "");
+    EXPECT_EQ(flies_from_every_start(), "");
+}
