@@ -444,8 +444,9 @@ void set_fltvars(int type_start)
     // Never below the ground, and never flying into the waves.
     env.localh_cg = find_local_h((float)flt.X, (float)flt.Z, &env.i_aircraft, &env.j_aircraft, 0);
     if (env.localh_cg + pln.h_eqlbm > flt.Y) flt.Y = env.localh_cg + pln.h_eqlbm;
-    if (on_water[intlim(env.i_aircraft, 0, GRID_I - 1)][intlim(env.j_aircraft, 0, GRID_J - 1)])
-        flt.Y = fltmax2((float)flt.Y, env.localh_cg + start_height_over_sea(flt.v));
+    float over_sea = env.localh_cg + start_height_over_sea(flt.v);
+    if (on_water[intlim(env.i_aircraft, 0, GRID_I - 1)][intlim(env.j_aircraft, 0, GRID_J - 1)] && flt.Y < over_sea)
+        flt.Y = over_sea;
 
     lay_fire_line();
     for (int t = 0; t < 10; ++t) make_a_plane(t, 1);

@@ -467,7 +467,10 @@ TEST(TrialFlight, SituationsAtTheExtremesOfAirAndSeaAreRefusedOrFly)
     EXPECT_GT(flown, 10);
 }
 
-TEST(TrialFlight, RoundFourSituationsAreRefusedWithTheNoticeOrFly)
+// Both are the simulator's own situations with a few lines changed: the
+// start-speed limit in the file's own air and the start clear of the waves
+// make them fly, so neither needs refusing.
+TEST(TrialFlight, RoundFourSituationsFly)
 {
     if (!fs::is_directory(round4())) GTEST_SKIP() << "no " << round4();
     int seen = 0;
@@ -481,10 +484,7 @@ TEST(TrialFlight, RoundFourSituationsAreRefusedWithTheNoticeOrFly)
         while (std::getline(in, line)) lines.push_back(line);
         // The file saved over the waves starts a metre above them.
         std::string name = f.path().filename().string();
-        std::string bad = situation_flies(lines, name, name.find("waves") == std::string::npos);
-        if (bad != "refused") {
-            EXPECT_EQ(bad, "");
-        }
+        EXPECT_EQ(situation_flies(lines, name, name.find("waves") == std::string::npos), "");
         ++seen;
     }
     EXPECT_EQ(seen, 2);
@@ -535,4 +535,20 @@ TEST(TrialFlight, APropellerOfNextToNoInertiaFlies)
     pln.numblades[0] = 1;
     ASSERT_EQ(load_design("Tiny.acf"), "");
     EXPECT_EQ(flies_from_every_start(), "");
+}
+
+// A start at a flying speed over the sea stands clear of the crests, by the
+// height it could lose in a tenth of a second; afloat, it floats.
+TEST(TrialFlight, AFastStartOverTheSeaStandsClearOfTheWaves)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    for (float v : {0.0f, 100.0f, 300.0f}) {
+        flat_world(1);
+        atm.wave_amp = 10 * 0.3048f, atm.wave_length = 2 * 0.3048f;
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 1, set.cus_v = v;
+        set_fltvars(10);
+        float least = v > 0 ? 0.5f * atm.wave_amp + pln.h_eqlbm + 0.1f * v : pln.h_eqlbm;
+        EXPECT_NEAR(flt.Y, std::fmax(least, 1.0f), 1e-3) << v;
+    }
 }
