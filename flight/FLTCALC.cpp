@@ -2,6 +2,7 @@
 
 #include "INTEG.h"
 #include "contact.h"
+#include "flight_values.h"
 #include "control_input.h"
 #include "records/flight_state.h"
 #include "force_buildup.h"
@@ -86,15 +87,7 @@ void ground_effect_and_hover()
 
 void atmosphere()
 {
-    // Density from the height table, by the last bracket that holds Y.
     float y = (float)flt.Y;
-    float rho = atm.hr[0][1];
-    if (y > atm.hr[21][0]) rho = atm.hr[21][1];
-    else if (y >= atm.hr[0][0]) {
-        for (int k = 0; k < 21; ++k)
-            if (y >= atm.hr[k][0] && y <= atm.hr[k + 1][0] && atm.hr[k + 1][0] > atm.hr[k][0])
-                rho = interp(atm.hr[k][0], atm.hr[k][1], atm.hr[k + 1][0], atm.hr[k + 1][1], y);
-    }
 
     // Temperature by layers of the standard atmosphere, shifted by the
     // sea-level temperature.
@@ -114,7 +107,7 @@ void atmosphere()
     }
     atm.T = (atm.temp_SL - 59.02f) * con.dgrtodgk + T;
     atm.a = std::sqrt(fltmax2(401.8f * atm.T, 0));
-    atm.rho = rho * 518.69f / (atm.temp_SL + 459.67f);
+    atm.rho = air_density(y, atm.temp_SL);
     atm.crtsig = atm.rho / con.rhoSL;
 }
 
@@ -263,6 +256,30 @@ void crash_and_restart()
     play_engine_and_windrain();
 }
 
+// An aircraft that crashes again as soon as it is put back would crash and
+// freeze the program for good: after a few such crashes in a row the loop
+// ends, the aircraft put back and the flight paused.
+const float AT_RESTART = 2;    // s of flight after a restart that still count as the restart point
+const int CRASHES_IN_A_ROW = 3;
+int crashes_at_restart = 0;
+
+void crash()
+{
+    int at_restart = msc.typestart == 7 && msc.init_time < AT_RESTART;
+    crashes_at_restart = at_restart ? crashes_at_restart + 1 : 0;
+    if (crashes_at_restart < CRASHES_IN_A_ROW) {
+        crash_and_restart();
+        return;
+    }
+    stop_engine_and_windrain();
+    JOY_force(27, 0, 0, 0);
+    MACIBM_alert("This aircraft cannot be flown here!", "It crashes as soon as it is put back where it crashed.",
+                 "The flight is paused: choose another aircraft or another start.", "", ALERT_NOTICE);
+    msc.paused = 1;
+    set_fltvars(9);
+    stop_engine_and_windrain();
+}
+
 // Deck motion: amplitude (degrees per unit of wave height) and frequency.
 float deck_motion(float* angle, float amp, float w)
 {
@@ -271,6 +288,38 @@ float deck_motion(float* angle, float amp, float w)
     return A * w * std::cos(msc.init_time * w);
 }
 } // namespace
+
+void assign_hr(int row, float kft, float slug_ft3)
+{
+    atm.hr[row][0] = kft * con.fttomtrs * 1000;
+    atm.hr[row][1] = slug_ft3 * con.endtomed;
+}
+
+void init_density_table()
+{
+    static const float density[22][2] = {
+        {0, 0.0023769f}, {10, 0.001756f}, {20, 0.001267f}, {30, 0.0008907f}, {40, 0.0005873f},
+        {50, 0.0003639f}, {60, 0.0002256f}, {70, 0.0001399f}, {80, 0.00008594f}, {90, 0.00005253f},
+        {100, 0.00003211f}, {110, 0.00002001f}, {120, 0.0000127f}, {130, 0.00000819f}, {140, 0.000005364f},
+        {150, 0.000003564f}, {160, 0.000002433f}, {170, 0.000001693f}, {180, 0.0000012f}, {190, 0.0000008589f},
+        {200, 0.0000006061f}, {259, 0},
+    };
+    for (int i = 0; i < 22; ++i) assign_hr(i, density[i][0], density[i][1]);
+}
+
+float air_density(float y, float temp_SL)
+{
+    // From the height table, by the last bracket that holds y; corrected
+    // for the day's sea-level temperature.
+    float rho = atm.hr[0][1];
+    if (y > atm.hr[21][0]) rho = atm.hr[21][1];
+    else if (y >= atm.hr[0][0]) {
+        for (int k = 0; k < 21; ++k)
+            if (y >= atm.hr[k][0] && y <= atm.hr[k + 1][0] && atm.hr[k + 1][0] > atm.hr[k][0])
+                rho = interp(atm.hr[k][0], atm.hr[k][1], atm.hr[k + 1][0], atm.hr[k + 1][1], y);
+    }
+    return rho * 518.69f / (temp_SL + 459.67f);
+}
 
 float the_dot_now(float* the, int en)
 {
@@ -294,23 +343,10 @@ float locl_with_zulu(float zulu, float lon)
     return fltwrap(zulu + ((float)round(lon / 15) + 1) * 3600.0f, 0, DAY);
 }
 
-namespace {
-// Position, speed, attitude and rates; a NaN or infinity anywhere in them
-// spreads through the whole state within a frame.
-int state_is_finite()
-{
-    for (double v : {flt.X, flt.Y, flt.Z, flt.vX, flt.vY, flt.vZ})
-        if (!std::isfinite(v)) return 0;
-    for (float v : {flt.the, flt.psi, flt.phi, flt.P, flt.Q, flt.R})
-        if (!std::isfinite(v)) return 0;
-    return 1;
-}
-} // namespace
-
 int crashed()
 {
-    // A state that is no longer a number is never flown on.
-    if (!state_is_finite()) return 1;
+    // A state that is no longer a number is never flown on, nor shown or saved.
+    if (non_finite_flight_value()) return 1;
     // Running into a building's or a ship's side.
     if (wall_struck()) return 1;
     float limit = pln.is_heli ? 45.0f : 120.0f;
@@ -331,28 +367,38 @@ void show_placed_flight()
     msc.prd = prd;
 }
 
-void update_flight()
+void ready_forces()
 {
-    update_controls();
-    if (set.grfout) update_graph();
-
     flt.m_total = pln.m_empty + flt.m_fixed + flt.m_fuel + flt.m_jettison;
     ground_effect_and_hover();
     env.localh_cg = find_local_h((float)flt.X, (float)flt.Z, &env.i_aircraft, &env.j_aircraft, 1);
     atmosphere();
     engines();
+}
+
+void move_aircraft()
+{
+    path_bank();
+    half_steps();
+}
+
+void update_flight()
+{
+    update_controls();
+    if (set.grfout) update_graph();
+
+    ready_forces();
     traffic();
     serial_output();
     ticks();
     adapt_frame_period();
-    path_bank();
     clocks();
 
     if (set.cycoutwaiting) {
         set.cycout = 1;
         force_dump_header();
     }
-    half_steps();
+    move_aircraft();
 
-    if (crashed()) crash_and_restart();
+    if (crashed()) crash();
 }

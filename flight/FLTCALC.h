@@ -6,10 +6,27 @@
 // clocks, two half-steps of force build-up and integration, and the crash
 // test with its restart.
 void update_flight();
+// The two parts of a flight step that fly the aircraft, without its
+// controls, traffic, serial output, ticks, clocks, frame-period adaptation
+// or crash test (a trial flight flies with them alone): first what the
+// forces need (masses, ground effect, terrain height, atmosphere, engines),
+// then the path's bank and the two half-steps of force build-up and
+// integration.
+void ready_forces();
+void move_aircraft();
 // The weight, air data, position and heading of an aircraft just placed, as
 // its first flight step would give them, without moving it: a start while
 // paused shows on the panel at once.
 void show_placed_flight();
+
+// One row of the density-by-height table atm.hr, from thousands of feet and
+// slugs per cubic foot.
+void assign_hr(int row, float kft, float slug_ft3);
+// The density-by-height table of the atmosphere (22 rows to 259,000 ft).
+void init_density_table();
+// Density of the air at height y (m) on a day of sea-level temperature
+// temp_SL (degrees F), kg/m^3, as the flight step finds it.
+float air_density(float y, float temp_SL);
 
 // Deck pitch (the_dot_now) or roll (phi_dot_now) of ship en (18 the frigate,
 // 16 the carrier) at msc.init_time into *the or *phi, degrees; returns its
@@ -24,6 +41,6 @@ float locl_with_zulu(float zulu, float lon);
 
 // 1 when the aircraft as it now stands has crashed: on the ground with a sink
 // rate above 25 m/s, or pitch or bank past 120 degrees (45 for a helicopter);
-// or, anywhere, a position, speed, attitude or rate that is NaN or infinite;
+// or, anywhere, any number of the flight state that is NaN or infinite;
 // or run into the side of a building, the rig or a ship in the last step.
 int crashed();

@@ -7,6 +7,7 @@
 #include "element_coefficients.h"
 #include "cockpit_calls.h"
 #include "finish_plane.h"
+#include "trial_flight.h"
 #include "records/flight_state.h"
 #include "records/cockpit_state.h"
 #include "toolkit/plane_ranges.h"
@@ -503,6 +504,7 @@ int derive_plane()
     }
 
     finishplane();
+    if (const char* why = unflyable ? nullptr : trial_flight_fault()) refuse_unflyable(why);
     return !unflyable;
 }
 

@@ -123,6 +123,18 @@ void dump_jet(float vertcant, float X, float Y, float Z, float faxil, float fnrm
     trk << "   THISfaxil=" << num{faxil, 6, 0} << " N, THISfnrml=" << num{fnrml, 6, 0} << " N.\n";
 }
 
+// The propeller's inertia as its speed is integrated: never so small that
+// the engines' whole power would spin it up within SPIN_UP seconds, since a
+// frame's step of that size throws its speed past any bound. A blade of the
+// smallest chord weighs next to nothing; the engine's own parts still turn.
+// (A propeller of no blades has no inertia at all: its speed holds.)
+const float SPIN_UP = 0.1f;
+float spinning_inertia(float blades, int engines)
+{
+    if (!(blades > 0) || pln.omegamax <= 0) return blades;
+    return fltmax2(blades, engines * pln.pmax * SPIN_UP / (pln.omegamax * pln.omegamax));
+}
+
 void airplane_props()
 {
     int numen = intlim(pln.numen, 0, 4);
@@ -138,7 +150,8 @@ void airplane_props()
         // engine never moves another's propeller or governor; one of no
         // inertia keeps its speed rather than dividing by zero.
         float& omegadot = flt.omegadot[e];
-        if (pln.miprop[e] > 0) omegadot = (3 * omegadot + (flt.trq[e] - flt.Dtq[e]) / pln.miprop[e]) * 0.25f;
+        float inertia = spinning_inertia(pln.miprop[e], 1);
+        if (inertia > 0) omegadot = (3 * omegadot + (flt.trq[e] - flt.Dtq[e]) / inertia) * 0.25f;
         else omegadot = 0;
 
         if (pln.collectEQ) {
@@ -172,7 +185,7 @@ void helicopter_rotors()
     apropengine(0);
     if (twin) apropengine(1);
 
-    float inertia = pln.miprop[0] + pln.miprop[1] * pln.trotor_rat;
+    float inertia = spinning_inertia(pln.miprop[0] + pln.miprop[1] * pln.trotor_rat, twin ? 2 : 1);
     float torque = flt.trq[0] + (twin ? flt.trq[1] : 0) - flt.Dtq[0] - flt.Dtq[1];
     // The rotor system's acceleration is kept in the main rotor's slot.
     float omegadot = flt.omegadot[0] = inertia > 0 ? torque / inertia : 0;

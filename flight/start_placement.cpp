@@ -250,6 +250,43 @@ void notice(const char* l1, const char* l2, const char* l3, const char* l4)
 }
 } // namespace
 
+float start_height_over_sea(float v)
+{
+    if (v < msc.est_Vs) return pln.h_eqlbm;
+    return 0.5f * fltmax2(atm.wave_amp, 0) + pln.h_eqlbm + v * WAVE_CLEAR_TIME;
+}
+
+void ready_to_fly()
+{
+    repair_everything();
+    start_engines();
+
+    int down = !pln.gear_retract || flt.v < msc.est_Vs;
+    set.gear_handle = down;
+    for (int g = 0; g < 3; ++g) pln.gear_stat[g] = down;
+    set.thro_pot = 0;
+    // A start at a flying speed is a start in the air: no brake to land on.
+    set.parkbrake = flt.v < msc.est_Vs ? 1.0f : 0.0f;
+
+    int p = table_deg(round(flt.psi));
+    flt.vX = flt.v * lookup_sin[p];
+    flt.vZ = -flt.v * lookup_cos[p];
+    flt.sinthe = sin_deg(flt.the);
+    flt.costhe = cos_deg(flt.the);
+    flt.sinpsi = sin_deg(flt.psi);
+    flt.cospsi = cos_deg(flt.psi);
+    flt.sinphi = sin_deg(flt.phi);
+    flt.cosphi = cos_deg(flt.phi);
+
+    // Half fuel and half the payload.
+    flt.jatoleft = pln.jatodur;
+    flt.m_fuel = 0.5f * pln.m_fuel;
+    flt.m_jettison = 0.5f * pln.m_jettison;
+    flt.m_fixed = fltlim(0.5f * (pln.m_max - pln.m_fuel - pln.m_jettison - pln.m_empty), 0, FAR);
+    if (pln.vectEQ)
+        for (int e = 0; e < 4; ++e) pln.vertcant[e] = 0;
+}
+
 void set_fltvars(int type_start)
 {
     // Find the target before touching the flight: a start without one leaves
@@ -316,8 +353,9 @@ void set_fltvars(int type_start)
     memset(&atc, 0, sizeof atc);
     memset(&fpl, 0, sizeof fpl);
     reset_atc_dialogue();
-    flt.lat = lat;
-    flt.lon = lon;
+    // A crash of numbers that are no longer numbers must not carry them over.
+    flt.lat = std::isfinite(lat) ? lat : 0;
+    flt.lon = std::isfinite(lon) ? lon : 0;
 
     int type = type_start;
     if (type >= 12 && type <= 14) {
@@ -403,21 +441,16 @@ void set_fltvars(int type_start)
         flt.v = 0.1f;
     }
 
-    // Never below the ground.
+    // Never below the ground, and never flying into the waves.
     env.localh_cg = find_local_h((float)flt.X, (float)flt.Z, &env.i_aircraft, &env.j_aircraft, 0);
     if (env.localh_cg + pln.h_eqlbm > flt.Y) flt.Y = env.localh_cg + pln.h_eqlbm;
+    float over_sea = env.localh_cg + start_height_over_sea(flt.v);
+    if (on_water[intlim(env.i_aircraft, 0, GRID_I - 1)][intlim(env.j_aircraft, 0, GRID_J - 1)] && flt.Y < over_sea)
+        flt.Y = over_sea;
 
-    repair_everything();
     lay_fire_line();
     for (int t = 0; t < 10; ++t) make_a_plane(t, 1);
-    start_engines();
-
-    int down = !pln.gear_retract || flt.v < msc.est_Vs;
-    set.gear_handle = down;
-    for (int g = 0; g < 3; ++g) pln.gear_stat[g] = down;
-    set.thro_pot = 0;
-    // A start at a flying speed is a start in the air: no brake to land on.
-    set.parkbrake = flt.v < msc.est_Vs ? 1.0f : 0.0f;
+    ready_to_fly();
 
     scn.zoom = 1;
     float reach = fltmax4(get_wing_Xarm(5, pln.semilen[5]), get_wing_Xarm(7, pln.semilen[7]),
@@ -434,24 +467,6 @@ void set_fltvars(int type_start)
     ins.antiice_on = 0;
     ins.ecam_mode = 3;
     env.over_carr = env.over_frig = env.over_obs = 0;
-
-    int p = table_deg(round(flt.psi));
-    flt.vX = flt.v * lookup_sin[p];
-    flt.vZ = -flt.v * lookup_cos[p];
-    flt.sinthe = sin_deg(flt.the);
-    flt.costhe = cos_deg(flt.the);
-    flt.sinpsi = sin_deg(flt.psi);
-    flt.cospsi = cos_deg(flt.psi);
-    flt.sinphi = sin_deg(flt.phi);
-    flt.cosphi = cos_deg(flt.phi);
-
-    // Half fuel and half the payload.
-    flt.jatoleft = pln.jatodur;
-    flt.m_fuel = 0.5f * pln.m_fuel;
-    flt.m_jettison = 0.5f * pln.m_jettison;
-    flt.m_fixed = fltlim(0.5f * (pln.m_max - pln.m_fuel - pln.m_jettison - pln.m_empty), 0, FAR);
-    if (pln.vectEQ)
-        for (int e = 0; e < 4; ++e) pln.vertcant[e] = 0;
 
     set.view_type = 500;
     set.ah_bar_adjust = 0;

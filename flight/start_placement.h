@@ -9,6 +9,17 @@
 // 22 a seaplane take-off on open water. A start whose target is not there
 // leaves the flight as it was and says so.
 void set_fltvars(int type_start);
+// The aircraft just put at flt's position, speed, heading and pitch made
+// ready to fly: every system working, engines running at a throttle for its
+// speed, gear down unless it flies, the brake set at rest, half its fuel and
+// payload, and its velocity along the heading.
+void ready_to_fly();
+
+// The least height of the centre of gravity over the sea for a start at
+// speed v (m/s): afloat below a flying speed; at a flying speed clear of the
+// crests by the height it could lose in WAVE_CLEAR_TIME.
+const float WAVE_CLEAR_TIME = 0.1f;   // s
+float start_height_over_sea(float v);
 
 // A start in the air over a place or a navaid: its speed as a multiple of the
 // stall speed, and its height over the ground or the station, m.

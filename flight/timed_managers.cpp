@@ -606,14 +606,21 @@ void stick_forces()
     JOY_force(20, m, f, 0);
 }
 
+} // namespace
+
+int engine_runs(int e)
+{
+    return e < pln.numen && flt.m_fuel > 0.01f && flt.mixt_powr_rat[e] > 0.01f && rel.engine[e];
+}
+
+namespace {
 void fuel_and_engines()
 {
     float dt = msc.elap_time - last_burn_time;
     last_burn_time = msc.elap_time;
     if (dt < 0) dt = 0;   // the clock went back with a new flight
     for (int e = 0; e < pln.numen && e < 4; ++e) flt.m_fuel -= flt.ff_[e] * dt;
-    for (int e = 0; e < 4; ++e)
-        flt.eng_running[e] = e < pln.numen && flt.m_fuel > 0.01f && flt.mixt_powr_rat[e] > 0.01f && rel.engine[e];
+    for (int e = 0; e < 4; ++e) flt.eng_running[e] = engine_runs(e);
     flt.m_fuel = fltlim(flt.m_fuel, 0, pln.m_fuel);
 }
 

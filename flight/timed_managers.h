@@ -4,6 +4,9 @@
 
 void mod_evt();
 void mod_sec();
+// 1 when engine e runs: one the aircraft has, with fuel, a mixture that
+// burns and no failure. The second tick sets flt.eng_running by it.
+int engine_runs(int e);
 // Ends the identifier being keyed, so that after a pause it starts again
 // from its first letter instead of sounding every element that fell due.
 void end_morse_id();

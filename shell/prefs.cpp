@@ -2,6 +2,8 @@
 // channel choices.
 #include "prefs.h"
 
+#include "flight/FLTCALC.h"
+#include "flight/trial_flight.h"
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
@@ -353,14 +355,33 @@ int fit_ranges(prefs_image& p, int limit)
     return inside;
 }
 
-// The fastest start at height y: an equivalent airspeed (the speed at sea
-// level of the same dynamic pressure, in a plain exponential atmosphere) of
-// MAX_EAS. Faster, the aerodynamic moments swing the aircraft without bound
-// within a second; the file keeps what was saved, the start is limited.
-float flyable_start_speed(float v, double y)
+// The fastest start of the file: an equivalent airspeed (the speed at sea
+// level of the same dynamic pressure) of MAX_EAS in the file's own air, at
+// its sea-level temperature and pressure (the denser of the flight's air and
+// the pressure's, since the flight's ignores the pressure). Faster, the
+// aerodynamic moments swing the aircraft without bound within a second; the
+// file keeps what was saved, the start is limited.
+float flyable_start_speed(const prefs_image& p)
 {
-    double sigma = std::exp(-std::fmax(y, 0.0) / 9000);
-    return (float)std::fmin((double)v, MAX_EAS / std::sqrt(sigma));
+    double sigma = air_density((float)p.Y, p.temp_SL) / con.rhoSL * std::fmax(p.atm_baro / 29.92, 1.0);
+    if (!(sigma > 0)) return p.v;
+    return (float)std::fmin((double)p.v, MAX_EAS / std::sqrt(sigma));
+}
+
+// The situation's start flown in its own air before it is taken: a start
+// the aircraft cannot fly from marks the file damaged.
+int start_flies(const prefs_image& p)
+{
+    trial_situation t;
+    t.temp_SL = p.temp_SL;
+    t.baro = p.atm_baro;
+    t.wave_amp = p.wave_amp;
+    t.wave_length = p.wave_length;
+    t.wave_speed = p.wave_speed;
+    t.wave_dir = wrapped_direction(p.wave_dir);
+    t.Y = (float)p.Y;
+    t.v = flyable_start_speed(p);
+    return trial_situation_fault(t) == nullptr;
 }
 
 // An index from the file, kept only when it points at something.
@@ -449,7 +470,7 @@ void apply(const prefs_image& p)
     set.cus_Z = (float)p.Z;
     set.cus_psi = p.psi;
     set.cus_Y = (float)p.Y;
-    set.cus_v = flyable_start_speed(p.v, p.Y);
+    set.cus_v = flyable_start_speed(p);
     if (set.eq_avi) {
         nav.nf[0] = nav.nf[1] = 11170;
         nav.cf[0] = nav.cf[1] = 12100;
@@ -469,6 +490,7 @@ int read_prefs_file(const char* path, int ftype, int alert)
     int opened = inf_open(path, ftype, PREFS_VERSION, alert);
     if (opened) read_image(img, path);
     int damaged = scan_failed || (!opened && inf1.is_open() && inf1.fail()) || (opened && !fit_ranges(img, 0));
+    if (opened && !damaged && ftype == 202) damaged = !start_flies(img);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();

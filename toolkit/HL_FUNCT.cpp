@@ -14,6 +14,11 @@ void toolkit_srand(unsigned int seed)
     rand_state = seed;
 }
 
+unsigned int toolkit_rand_state()
+{
+    return rand_state;
+}
+
 int toolkit_rand()
 {
     rand_state = rand_state * 1103515245u + 12345u;

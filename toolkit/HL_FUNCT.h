@@ -10,6 +10,8 @@
 // The toolkit's generator: s = s * 1103515245 + 12345, draws bits 16..30.
 void toolkit_srand(unsigned int seed);
 int toolkit_rand();            // 0..32767
+// The generator's state, for a caller that must leave the sequence as it found it.
+unsigned int toolkit_rand_state();
 
 int intrand(int min, int max);
 float fltrand(float min, float max);

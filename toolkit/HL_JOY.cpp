@@ -11,8 +11,11 @@ joyinfostruct joyinfoex;
 int n_button_pressed[JOY_BUTTONS];
 int o_button_pressed[JOY_BUTTONS];
 
+int joy_forces_off = 0;
+
 void JOY_force(int type, int a1, int a2, int a3)
 {
+    if (joy_forces_off) return;
     switch (type) {
     case 19:
         plat_ff_spring(0, intlim(a1, -100, 100), intlim(a3, 0, 100));

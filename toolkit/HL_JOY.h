@@ -30,6 +30,9 @@ void JOY_get(float* joy_ptch, float* joy_roll, float* joy_hdng, float* joy_thro,
 float JOY_curve(float* dat, float nz);
 // One force-feedback command, codes 19..27.
 void JOY_force(int type, int a1, int a2, int a3);
+// While set, force commands are dropped: a flight that no one flies (an
+// aircraft's trial before it is taken) moves nothing in the pilot's hand.
+extern int joy_forces_off;
 void JOY_close();
 
 // The simulator's view and keyboard-yoke handlers, which buttons reach too.

@@ -25,7 +25,7 @@ using IntRange = plane_count_range;
 #define DIVISOR(f, lo, from, hi) {#f, (const float*)&pln.f, FLOATS(pln.f), 0, 0, lo, hi, from}
 
 const float LEN = 10000;   // ft: positions and sizes
-const float CHORD = 200;   // ft: a chord, a wing panel's span; beyond, the panel's forces overflow the flight
+const float CHORD = 200;   // ft: a chord, a wing panel's span, a fuselage point; beyond, the forces overflow the flight
 const float ANG = 360;     // deg
 const float DEF = 180;     // deg: control travels and cants
 const float BIG = 1e7f;    // lb, ft lb, gains: far beyond any aircraft
@@ -44,7 +44,7 @@ const plane_field_range* plane_field_ranges(int* n)
         FIELD(mpmax, 0, 1000), FIELD(omegamin, 0, 1e5f), DIVISOR(omegamax, 0, 1, 1e5f), FIELD(omegamingreen, 0, 1e5f),
         FIELD(omegamaxgreen, 0, 1e5f), FIELD(tmax, 0, 1e6f), FIELD(burnerinc, 0, 1e6f), FIELD(facejet, 0, 1e4f),
         DIVISOR(spooltime, 0, 0.01f, 1000), FIELD(vectarm, -LEN, LEN), FIELD(pylondx, -LEN, LEN), FIELD(pylondz, -LEN, LEN),
-        FIELD(trotor_rat, 0, 100), FIELD(numblades, 0, 20), FIELD(minpitch, -ANG, ANG), FIELD(maxpitch, -ANG, ANG),
+        FIELD(trotor_rat, 0, 100), DIVISOR(numblades, 0, 1, 20), FIELD(minpitch, -ANG, ANG), FIELD(maxpitch, -ANG, ANG),
         FIELD(sidecant, -ANG, ANG), FIELD(vertcant, -ANG, ANG), FIELD(des_adv, -BIG, BIG), FIELD(des_rpm, -BIG, BIG),
         FIELD(des_vel, -BIG, BIG),
         FIELD(Xarm, -LEN, LEN), FIELD(Yarm, -LEN, LEN), FIELD(Zarm, -LEN, LEN), DIVISOR(Croot, -CHORD, 0.01f, CHORD),
@@ -56,7 +56,7 @@ const plane_field_range* plane_field_ranges(int* n)
         FIELD(rudd_crat, 0, 1), FIELD(rudd_def, -DEF, DEF), FIELD(splr_crat, 0, 1), FIELD(splr_def, -DEF, DEF),
         FIELD(drud_crat, 0, 1), FIELD(drud_def, -DEF, DEF), FIELD(sbrk_crat, 0, 1), FIELD(sbrk_def, -DEF, DEF),
         FIELD(fuse_cd, 0, 100), FIELD(misc_X, -LEN, LEN), FIELD(misc_Y, -LEN, LEN), FIELD(misc_Z, -LEN, LEN),
-        FIELD(body_r, -LEN, LEN), BODY(body_X, -LEN, LEN), BODY(body_Y, -LEN, LEN), BODY(body_Z, -LEN, LEN),
+        FIELD(body_r, -LEN, LEN), BODY(body_X, -CHORD, CHORD), BODY(body_Y, -CHORD, CHORD), BODY(body_Z, -CHORD, CHORD),
         FIELD(cgZ, -LEN, LEN), FIELD(cgY, -LEN, LEN),
         DIVISOR(m_empty, 0, 1, BIG), FIELD(m_max, 0, BIG), FIELD(m_fuel, 0, BIG), FIELD(m_jettison, 0, BIG),
         FIELD(nwsteer, -ANG, ANG),
@@ -102,12 +102,25 @@ const plane_count_range* plane_count_ranges(int* n)
 namespace {
 // Limits of the propeller engines that hang on more than one field. The
 // propeller's speed and torque are integrated frame by frame: a propeller
-// much slower or faster than any real one, or a power far beyond the mass it
-// pulls, makes them swing without bound within a second.
+// much slower or faster than any real one makes them swing without bound
+// within a second. How much power a design may carry is left to its trial
+// flight; the power rule only keeps out what no airframe could hold.
 const float PROP_RPM_LO = 300, PROP_RPM_HI = 30000;   // propeller of an aeroplane
+const float ROTOR_RPM_LO = 30, ROTOR_RPM_HI = 3000;   // main rotor of a helicopter
 const float ROTOR_RADIUS_HI = 60, PROP_RADIUS_LO = 1;  // ft
 const float BLADE_CHORD_HI = 10;                       // ft
-const float HP_PER_LB = 0.5f;                          // all engines' power per pound of empty mass
+// ft/s: past twice the speed of sound no blade has ever turned.
+const float TIP_SPEED_HI = 2500;
+// All engines' power per pound of empty mass: an unlimited racer has about
+// 0.6, a powered paraglider more than 1.
+const float HP_PER_LB = 3;
+
+// Turns per minute of propeller or rotor p at the engine's full rpm.
+float blade_rpm(int p)
+{
+    float rpm = pln.gearrat > 0 ? pln.omegamax / pln.gearrat : 0;
+    return pln.is_heli && p == 1 ? rpm * pln.trotor_rat : rpm;
+}
 
 const char* engine_fault()
 {
@@ -119,13 +132,16 @@ const char* engine_fault()
                  (double)pln.pmax, (double)HP_PER_LB);
         return why;
     }
-    float rpm = pln.gearrat > 0 ? pln.omegamax / pln.gearrat : 0;
-    if (!pln.is_heli && rpm != 0 && (rpm < PROP_RPM_LO || rpm > PROP_RPM_HI)) {
-        snprintf(why, sizeof why, "Its propeller turns at %g rpm at full power, outside %g to %g.", (double)rpm,
-                 (double)PROP_RPM_LO, (double)PROP_RPM_HI);
+    float rpm = blade_rpm(0);
+    float lo = pln.is_heli ? ROTOR_RPM_LO : PROP_RPM_LO, hi = pln.is_heli ? ROTOR_RPM_HI : PROP_RPM_HI;
+    if (rpm != 0 && (rpm < lo || rpm > hi)) {
+        snprintf(why, sizeof why, "Its %s turns at %g rpm at full power, outside %g to %g.",
+                 pln.is_heli ? "rotor" : "propeller", (double)rpm, (double)lo, (double)hi);
         return why;
     }
-    for (int p = 0; p < pln.numen && p < 4; ++p) {
+    // A helicopter's tail rotor turns with the main rotor whatever its engines.
+    int blades = pln.is_heli ? 2 : pln.numen;
+    for (int p = 0; p < blades && p < 4; ++p) {
         float r = pln.semilen[p];
         if (r != 0 && (r < PROP_RADIUS_LO || r > ROTOR_RADIUS_HI)) {
             snprintf(why, sizeof why, "Its propeller %d has a radius of %g ft, outside %g to %g.", p + 1, (double)r,
@@ -134,6 +150,12 @@ const char* engine_fault()
         }
         if (std::fabs(pln.Croot[p]) > BLADE_CHORD_HI || std::fabs(pln.Ctip[p]) > BLADE_CHORD_HI) {
             snprintf(why, sizeof why, "Its propeller %d has a blade chord beyond %g ft.", p + 1, (double)BLADE_CHORD_HI);
+            return why;
+        }
+        float tip = blade_rpm(p) / 60 * 2 * 3.14159265f * std::fabs(r);
+        if (tip > TIP_SPEED_HI) {
+            snprintf(why, sizeof why, "The tips of its propeller %d turn at %g ft/s, faster than %g.", p + 1,
+                     (double)tip, (double)TIP_SPEED_HI);
             return why;
         }
     }
@@ -176,6 +198,11 @@ const char* plane_field_fault()
         }
     }
     if (pln.numen < 0 || pln.numen > 4) return "It has a number of engines other than 0 to 4.";
+    for (int p = 0; p < 4; ++p) {
+        if (pln.numblades[p] == std::floor(pln.numblades[p])) continue;
+        snprintf(why, sizeof why, "Its propeller %d has %g blades, not a whole number.", p + 1, (double)pln.numblades[p]);
+        return why;
+    }
     // Propellers, wings, stabilisers and pylons are cut into elements; a part
     // it does not have may keep none.
     for (int p = 0; p < 18; ++p) {

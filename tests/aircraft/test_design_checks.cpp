@@ -35,6 +35,7 @@ void helicopter()
 {
     pln.is_heli = 1;
     pln.fusewash = 0;
+    pln.gearrat = pln.omegamax / 400;   // the rotor at 400 rpm
     for (int p : {0, 1}) {
         pln.semilen[p] = p == 0 ? 17 : 3;
         pln.Croot[p] = pln.Ctip[p] = 0.8f;

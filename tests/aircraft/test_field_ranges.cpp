@@ -31,7 +31,7 @@ TEST_F(FieldRanges, SingleFieldsThatWouldFlyAsNaNAreRefused)
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<FieldCase> cases = {
-        {"numblades +inf", [=] { pln.numblades[0] = inf; }, "Its numblades\\[0\\] of inf lies outside 0 to 20\\."},
+        {"numblades +inf", [=] { pln.numblades[0] = inf; }, "Its numblades\\[0\\] of inf is neither 0 nor between 1 and 20\\."},
         {"anginc NaN", [=] { pln.anginc[10][1] = nan; }, "Its anginc\\[10\\]\\[1\\] of nan lies outside"},
         {"Xarm -inf", [=] { pln.Xarm[4] = -inf; }, "Its Xarm\\[4\\] of -inf lies outside"},
         {"Vne NaN", [=] { pln.Vne = nan; }, "Its Vne of nan is neither 0 nor between 10 and 5000\\."},
@@ -47,7 +47,15 @@ TEST_F(FieldRanges, SingleFieldsThatWouldFlyAsNaNAreRefused)
         {"Vne 1 kt", [] { pln.Vne = 1; }, "Its Vne of 1 is neither 0 nor between 10 and 5000\\."},
         {"chord 10000 ft", [] { pln.Croot[4] = 10000; }, "Its Croot\\[4\\] of 10000 is neither 0 nor between 0\\.01 and 200\\."},
         {"power 100000 hp", [] { pln.pmax = 100000; },
-         "Its power of 100000 hp per engine is more than 0\\.5 hp per pound of its empty mass\\."},
+         "Its power of 100000 hp per engine is more than 3 hp per pound of its empty mass\\."},
+        // Whole blades; tips below twice the speed of sound; a rotor's own speeds.
+        {"blades 2.5", [] { pln.numblades[0] = 2.5f; }, "Its propeller 1 has 2\\.5 blades, not a whole number\\."},
+        {"propeller tip", [] { pln.semilen[0] = 30; }, "The tips of its propeller 1 turn at .* ft/s, faster than 2500\\."},
+        {"rotor 10000 rpm", [] {
+             pln.is_heli = 1;
+             pln.omegamax = 10000 * pln.gearrat;
+         }, "Its rotor turns at 10000 rpm at full power, outside 30 to 3000\\."},
+        {"body point 201 ft", [] { pln.body_Y[18][3][5] = 201; }, "Its body_Y\\[18\\]\\[3\\]\\[5\\] of 201 lies outside -200 to 200\\."},
         {"gear ratio 100", [] { pln.gearrat = 100; }, "Its propeller turns at 27 rpm at full power, outside 300 to 30000\\."},
         {"engine 100000 rpm", [] { pln.omegamax = 100000; }, "Its propeller turns at 100000 rpm"},
         {"propeller radius 100 ft", [] { pln.semilen[0] = 100; }, "Its propeller 1 has a radius of 100 ft, outside 1 to 60\\."},

@@ -142,9 +142,16 @@ TEST_F(FinishPlane, ExcessiveRestingAttitudeIsANoticeAndTheLoadGoesOn)
         load();
         SCOPED_TRACE(c.attitude);
         EXPECT_NEAR(pln.the_eqlbm, c.attitude, 1e-2);
-        ASSERT_EQ((int)caught_alerts.size(), c.noticed);
+        // Sitting that steeply, it may fall over where it stands: then the
+        // trial flight refuses it after the notice.
+        ASSERT_GE((int)caught_alerts.size(), c.noticed);
         if (c.noticed) {
             EXPECT_EQ(caught_alerts[0], notice);
+        }
+        if ((int)caught_alerts.size() > c.noticed) {
+            ASSERT_EQ((int)caught_alerts.size(), c.noticed + 1);
+            EXPECT_NE(caught_alerts.back().find("It crashes where it stood at rest"), std::string::npos)
+                << caught_alerts.back();
         }
         EXPECT_GT(msc.est_Vs, 20);
     }
@@ -160,6 +167,7 @@ TEST_F(FinishPlane, StallSpeedEstimate)
     trainer();
     pln.is_heli = 1;
     pln.fusewash = 0;
+    pln.gearrat = pln.omegamax / 400;   // the rotor at 400 rpm
     for (int p : {0, 1}) {
         pln.semilen[p] = p == 0 ? 17 : 3;
         pln.Croot[p] = pln.Ctip[p] = 0.8f;

@@ -3,6 +3,7 @@
 // flies two seconds in the air, on the runway and on the water at full
 // throttle, and every number of the flight state stays finite. A value the
 // loader refuses is as good; a value that loads must fly.
+#include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/support/trainer.h"
 
@@ -47,18 +48,6 @@ extern "C" long __wrap__Z13plat_clock_msv()
 namespace {
 const int SHARDS = 16;
 
-// An alert while loading is the loader's refusal: it would end the program,
-// so the test takes it as thrown.
-struct Refused {
-    std::string text;
-};
-int loading = 0;
-
-void catch_alert(const char*, const char* text)
-{
-    if (loading) throw Refused{text};
-}
-
 // The runs of finite-valued numbers in the flight state, by name.
 struct Span {
     const char* name;
@@ -93,25 +82,6 @@ std::string non_finite()
 enum Start { AIR, RUNWAY, WATER };
 const char* const start_names[] = {"in the air", "on the runway", "on the water"};
 
-planestruct loaded;
-float loaded_Vs;
-
-// The flat world at sea level, a standard day and the loaded aircraft.
-void fresh_world(int water)
-{
-    clear_flight_world();
-    plat_set_message_box_handler(catch_alert);
-    pln = loaded;
-    msc.est_Vs = loaded_Vs;
-    fixture_world(0);
-    fixture_atmosphere();
-    if (water) memset(on_water, 1, sizeof on_water);
-    set.controls_type = -1;
-    set.eq_ped = 0;
-    set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1;
-    mnw.time_elapsed = 0;
-}
-
 // Puts the aircraft at the start, flies two seconds at full throttle and
 // returns what first went non-finite, or "".
 std::string fly_two_seconds(Start start)
@@ -140,30 +110,7 @@ std::string scratch;
 // or "" when it loaded.
 std::string load_as_simulator()
 {
-    std::string path = scratch + "/Test.acf";
-    copy_bounded(pln.C_file, "Test.acf", 400);
-    copy_bounded(pln.C_path, path.c_str(), 400);
-    EXPECT_EQ(write_plane_file(path.c_str()), 1);
-    planestruct design = pln;
-    clear_flight_world();
-    pln = design;
-    plat_set_message_box_handler(catch_alert);
-    copy_bounded(app_path, PROGRAM_DIR "/", 400);
-    std::string why;
-    loading = 1;
-    try {
-        load_plane();
-    } catch (const Refused& r) {
-        why = r.text.empty() ? "refused" : r.text;
-    }
-    loading = 0;
-    inf1.close();
-    inf1.clear();
-    loaded = pln;
-    loaded_Vs = msc.est_Vs;
-    // No program folder while flying: a start would load the real window.
-    app_path[0] = 0;
-    return why;
+    return ::load_as_simulator(scratch + "/Test.acf");
 }
 
 // The aircraft in pln (file units) is refused by the loader or flies from
@@ -272,26 +219,9 @@ TEST_P(FlyableRanges, EveryAcceptedCountAndKindFlies)
 
 INSTANTIATE_TEST_SUITE_P(Shard, FlyableRanges, ::testing::Range(0, SHARDS));
 
-// A situation as the simulator saves it: 300 m up at 50 m/s over the flat
-// window, in settings every window leaves.
 std::vector<std::string> saved_situation()
 {
-    fresh_world(0);
-    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
-    atm.baseMSL = 3000, atm.topsMSL = 6000;
-    atm.wave_length = 100, atm.wave_speed = 5, atm.wave_amp = 1;
-    nav.nf[0] = nav.nf[1] = 11170;
-    nav.cf[0] = nav.cf[1] = 12100;
-    nav.gps_index_mode = 1;
-    set.damp = 0.5f;
-    flt.X = 60000, flt.Z = -80000, flt.Y = 300, flt.v = 50, flt.psi = 0;
-    std::string path = scratch + "/Saved.sit";
-    EXPECT_EQ(dump_prefs(path.c_str(), 202), 1);
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
+    return ::saved_situation(scratch + "/Saved.sit");
 }
 
 // The simulator's Open Situation on the flat window: read, placed, flown two

@@ -99,6 +99,8 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         {"NoPower.acf", [] { pln.pmax = 0; },
          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
         {"NoChord.acf", [] { pln.Croot[0] = 0; }, "has a chord of zero."},
+        // Within every rule, yet its trial flight runs away.
+        {"Powerful.acf", [] { pln.pmax = 3 * pln.m_empty; },  " s in the air at part throttle."},
     };
     for (const auto& c : cases) {
         SetUp();

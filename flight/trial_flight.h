@@ -1,0 +1,27 @@
+// The trial flight: an aircraft is flown briefly before it is taken, so that
+// a design the flight model cannot fly is refused rather than flown.
+#pragma once
+
+// Flies the aircraft just derived (pln, msc.est_Vs) for two simulated
+// seconds from every start a user has: on the runway at idle and at full
+// throttle, in the air at 1.5 times its stall speed at part and full
+// throttle, and on the water at idle and at full throttle, over flat ground
+// at sea level on a standard day. Returns 0 when it flies, else why it
+// cannot, naming what failed and the start: a number of the flight that is
+// no longer a number, a crash where it stood at rest, or leaving the world.
+// Every record the flight keeps is left as it was, and no sound, force,
+// speech, output or file comes of it.
+const char* trial_flight_fault();
+
+// The air and the start of a situation file, before it is taken.
+struct trial_situation {
+    float temp_SL, baro;                     // degrees F, inches of mercury
+    float wave_amp, wave_length, wave_speed; // the sea
+    int wave_dir;
+    float Y, v;                              // height over sea level (m) and speed (m/s) of the start
+};
+// Flies the aircraft now loaded from the situation's start for two seconds
+// at full throttle, over flat land at sea level and over the sea, in the
+// situation's air; 0 when it stays finite, else why not. Leaves no trace,
+// as above.
+const char* trial_situation_fault(const trial_situation& s);

@@ -1,0 +1,103 @@
+#include "flyable_support.h"
+
+#include "tests/flight/flight_fixture.h"
+
+#include "flight/INITPLN.h"
+#include "platform/window.h"
+#include "records/cockpit_state.h"
+#include "records/flight_state.h"
+#include "records/settings_and_recordings.h"
+#include "records/world_state.h"
+#include "shell/prefs.h"
+#include "toolkit/HL_FUNCT.h"
+#include "toolkit/HL_MNW.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+std::vector<std::string> notices;
+
+namespace {
+struct Refused {
+    std::string text;
+};
+int loading = 0;
+
+void catch_alert(const char* title, const char* text)
+{
+    std::string t = std::string(title ? title : "") + "\n" + (text ? text : "");
+    notices.push_back(t);
+    if (loading) throw Refused{t};
+}
+
+planestruct loaded;
+float loaded_Vs;
+} // namespace
+
+std::string load_as_simulator(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    copy_bounded(pln.C_file, name.c_str(), 400);
+    copy_bounded(pln.C_path, path.c_str(), 400);
+    EXPECT_EQ(write_plane_file(path.c_str()), 1);
+    planestruct design = pln;
+    clear_flight_world();
+    pln = design;
+    plat_set_message_box_handler(catch_alert);
+    notices.clear();
+    copy_bounded(app_path, PROGRAM_DIR "/", 400);
+    std::string why;
+    loading = 1;
+    try {
+        load_plane();
+    } catch (const Refused& r) {
+        why = r.text.empty() ? "refused" : r.text;
+    }
+    loading = 0;
+    inf1.close();
+    inf1.clear();
+    loaded = pln;
+    loaded_Vs = msc.est_Vs;
+    // No program folder while flying: a start would load the real window.
+    app_path[0] = 0;
+    return why;
+}
+
+void fresh_world(int water)
+{
+    clear_flight_world();
+    plat_set_message_box_handler(catch_alert);
+    notices.clear();
+    pln = loaded;
+    msc.est_Vs = loaded_Vs;
+    fixture_world(0);
+    fixture_atmosphere();
+    if (water) memset(on_water, 1, sizeof on_water);
+    set.controls_type = -1;
+    set.eq_ped = 0;
+    set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1;
+    mnw.time_elapsed = 0;
+}
+
+std::vector<std::string> saved_situation(const std::string& path)
+{
+    fresh_world(0);
+    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
+    atm.baseMSL = 3000, atm.topsMSL = 6000;
+    atm.wave_length = 100, atm.wave_speed = 5, atm.wave_amp = 1;
+    nav.nf[0] = nav.nf[1] = 11170;
+    nav.cf[0] = nav.cf[1] = 12100;
+    nav.gps_index_mode = 1;
+    set.damp = 0.5f;
+    flt.X = 60000, flt.Z = -80000, flt.Y = 300, flt.v = 50, flt.psi = 0;
+    EXPECT_EQ(dump_prefs(path.c_str(), 202), 1);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}

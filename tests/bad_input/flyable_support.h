@@ -1,0 +1,25 @@
+// Loading designs as the simulator loads them and flying them on the flat
+// world: shared by the tests that every accepted aircraft and situation flies.
+#pragma once
+
+#include "toolkit/plane_record.h"
+
+#include <string>
+#include <vector>
+
+// The alerts since the last load or fresh world, title and text joined.
+extern std::vector<std::string> notices;
+
+// Writes the design in pln (file units) to `path` and loads it as the
+// simulator does at start-up, where a refusal would open the chooser: the
+// refusal's notice ends the load instead. Returns that notice, or "" when it
+// loaded; the loaded record is kept for fresh_world.
+std::string load_as_simulator(const std::string& path);
+
+// The flat world at sea level (all water with `water`), a standard day, no
+// stick, and the aircraft of the last load.
+void fresh_world(int water);
+
+// A situation as the simulator saves it, 300 m up at 50 m/s over the flat
+// window, written to `path`; its lines.
+std::vector<std::string> saved_situation(const std::string& path);

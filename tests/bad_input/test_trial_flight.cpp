@@ -1,0 +1,554 @@
+// Every aircraft and situation the simulator takes flies: designs that keep
+// every rule of the readers yet combine extremes, loaded as the simulator
+// loads them, are either refused with the loader's notice or fly two seconds
+// from every start a user has without a crash or a number that is not one.
+#include "tests/bad_input/flyable_support.h"
+#include "tests/flight/flight_fixture.h"
+#include "tests/support/scratch_files.h"
+
+#include "flight/FLTCALC.h"
+#include "flight/INITPLN.h"
+#include "flight/contact.h"
+#include "flight/flight_values.h"
+#include "flight/start_placement.h"
+#include "flight/trial_flight.h"
+#include "platform/window.h"
+#include "records/cockpit_state.h"
+#include "records/flight_state.h"
+#include "records/settings_and_recordings.h"
+#include "records/world_state.h"
+#include "shell/prefs.h"
+#include "toolkit/HL_FUNCT.h"
+#include "toolkit/HL_MNW.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_file.h"
+#include "toolkit/plane_ranges.h"
+#include "toolkit/plane_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const UNFLYABLE = "This aircraft has an unflyable design!";
+
+std::string scratch()
+{
+    static std::string dir;
+    if (dir.empty()) {
+        char pattern[] = "/tmp/korvan_trial_XXXXXX";
+        dir = mkdtemp(pattern);
+        remove_at_exit(dir);
+    }
+    return dir;
+}
+
+planestruct& trainer_file()
+{
+    static planestruct file;
+    static int read = 0;
+    if (!read) {
+        clear_flight_world();
+        EXPECT_EQ(read_plane_file("Trainer.acf", PROGRAM_DIR "/Aircraft/Trainer.acf"), 1);
+        file = pln;
+        read = 1;
+    }
+    return file;
+}
+
+std::string load_design(const std::string& name)
+{
+    return load_as_simulator(scratch() + "/" + name);
+}
+
+// The flat world, with the hydraulics a start-up leaves working.
+void flat_world(int water)
+{
+    fresh_world(water);
+    atm.g = con.g;
+    rel.hyd_rat = 1;
+}
+
+// What the last crash of a flight crashed with: the restart placement is
+// watched, so that a number that is no longer one is seen before the
+// restart puts the aircraft back.
+std::string crashed_with;
+} // namespace
+
+extern "C" void __real__Z11set_fltvarsi(int type_start);
+extern "C" void __wrap__Z11set_fltvarsi(int type_start)
+{
+    if (type_start == 9 && msc.typestart == 7 && crashed_with.empty()) {
+        const char* v = non_finite_flight_value();
+        crashed_with = v ? v : "a crash";
+    }
+    __real__Z11set_fltvarsi(type_start);
+}
+
+namespace {
+// Flies the placed aircraft two seconds at a throttle with the real flight
+// step. Returns what went wrong, or "": a number that is not one, or, unless
+// `crash_allowed`, any crash.
+std::string fly_placed(float throttle, int crash_allowed = 0)
+{
+    crashed_with.clear();
+    for (int frame = 1; frame <= 40; ++frame) {
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        std::string at = " at frame " + std::to_string(frame);
+        if (crashed_with == "a crash" && crash_allowed) return "";
+        if (!crashed_with.empty()) return "crashed with " + crashed_with + at;
+        if (const char* v = non_finite_flight_value()) return std::string(v) + at;
+    }
+    return "";
+}
+
+struct Start {
+    const char* name;
+    int type, water;
+    float height, throttle;
+};
+const Start starts[] = {
+    {"in the air at part throttle", 11, 0, 300, 0.5f}, {"in the air at full throttle", 11, 0, 300, 1},
+    {"on the runway at idle", 10, 0, 0, 0},            {"on the runway at full throttle", 10, 0, 0, 1},
+    {"on the water at idle", 22, 1, 0, 0},             {"on the water at full throttle", 22, 1, 0, 1},
+};
+
+// Each start as the simulator places it, flown two seconds.
+std::string flies_from_every_start()
+{
+    for (const Start& s : starts) {
+        flat_world(s.water);
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = s.height, set.cus_v = 0;
+        set_fltvars(s.type);
+        if (s.throttle > 0) set.parkbrake = 0;
+        std::string bad = fly_placed(s.throttle);
+        if (!bad.empty()) return std::string(s.name) + ": " + bad;
+    }
+    return "";
+}
+
+// The design in pln (file units) is refused with the loader's notice or
+// flies from every start. Returns what went wrong, or "".
+std::string refused_or_flies(const std::string& what)
+{
+    // Any refusal is the loader's notice: the load ended in it.
+    if (!load_design("Design.acf").empty()) return "";
+    std::string bad = flies_from_every_start();
+    return bad.empty() ? "" : what + ", " + bad;
+}
+
+std::string unpacked(const fs::path& xz)
+{
+    std::string plain = scratch() + "/" + xz.stem().string();
+    std::string cmd = "xz -dc '" + xz.string() + "' > '" + plain + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return plain;
+}
+
+std::string round4()
+{
+    return std::string(BAD_INPUT_DIR) + "/round4";
+}
+
+// 2 pi r n / 60 at the tip limit of the ranges, ft/s.
+const float TIP = 2500;
+float rpm_at_tip(float radius_ft)
+{
+    return TIP * 60 / (2 * 3.14159265f * radius_ft);
+}
+
+// Every body point scaled (by sign) so that the farthest reaches the end of
+// its range, 200 ft.
+void body_to_ends(planestruct& p, float sign)
+{
+    float reach = 0;
+    for (float* v : {&p.body_X[0][0][0], &p.body_Y[0][0][0], &p.body_Z[0][0][0]})
+        for (int k = 0; k < 28 * 18 * 16; ++k) reach = std::fmax(reach, std::fabs(v[k]));
+    for (float* v : {&p.body_X[0][0][0], &p.body_Y[0][0][0], &p.body_Z[0][0][0]})
+        for (int k = 0; k < 28 * 18 * 16; ++k) v[k] *= sign * 200 / reach;
+}
+
+// A corner of the rules across fields, or single fields at their ends, on
+// the bundled trainer: each number given (not 0) replaces the trainer's.
+struct Corner {
+    const char* name;
+    int heli = 0;
+    float mass_lb = 0, hp_per_lb = 0;            // empty and maximum mass, no fuel; power per empty mass
+    float gearrat = 0, rpm = 0;                  // engine rpm at full power, from an idle of 0
+    float radius = 0, chord = 0, blades = 0;     // of the first propeller or the rotor
+    float body = 0;                              // every body point scaled to +-200 ft, by sign
+};
+
+const float MOST_HP_PER_LB = 3;
+const Corner corners[] = {
+    // 1 kg: the derivation refuses less.
+    {"the lightest mass at the most power per mass", 0, 2.3f, MOST_HP_PER_LB},
+    {"the trainer at the most power per mass", 0, 0, MOST_HP_PER_LB},
+    {"the fastest rpm on the longest propeller", 0, 0, 0, 1, rpm_at_tip(60), 60},
+    {"the fastest rpm on the shortest propeller", 0, 0, 0, 1, rpm_at_tip(1), 1},
+    {"a tiny propeller at the most power", 0, 0, MOST_HP_PER_LB, 0, 0, 1, 0.01f, 1},
+    {"a tiny propeller at the most power, slowest", 0, 0, MOST_HP_PER_LB, 1, 300, 1, 0.01f, 1},
+    {"a helicopter at the lowest gear ratio", 1, 0, 0, 0.01f, 30},
+    {"a helicopter at the highest gear ratio", 1, 0, 0, 100, 1e5f, 2},
+    {"a helicopter's rotor at the tip limit", 1, 0, 0, 1, rpm_at_tip(20), 20},
+    {"the fuselage scaled to 200 ft every way", 0, 0, 0, 0, 0, 0, 0, 0, 1},
+    {"the fuselage scaled to 200 ft every way, mirrored", 0, 0, 0, 0, 0, 0, 0, 0, -1},
+    {"fractional blades", 0, 0, 0, 0, 0, 0, 0, 1.5f},
+    {"a blade of a millionth", 0, 0, 0, 0, 0, 0, 0, 1e-6f},
+    {"one blade", 0, 0, 0, 0, 0, 0, 0, 1},
+    {"twenty blades", 0, 0, 0, 0, 0, 0, 0, 20},
+};
+
+void set_corner(planestruct& p, const Corner& c)
+{
+    if (c.heli) p.is_heli = 1;
+    if (c.mass_lb) {
+        p.m_empty = p.m_max = c.mass_lb;
+        p.m_fuel = p.m_jettison = 0;
+    }
+    if (c.hp_per_lb) p.pmax = c.hp_per_lb * p.m_empty;
+    if (c.gearrat) {
+        p.gearrat = c.gearrat;
+        p.omegamin = 0;
+        p.omegamax = c.rpm;
+    }
+    if (c.radius) p.semilen[0] = c.radius;
+    if (c.chord) p.Croot[0] = p.Ctip[0] = c.chord;
+    if (c.blades) p.numblades[0] = c.blades;
+    if (c.body) body_to_ends(p, c.body);
+}
+} // namespace
+
+TEST(TrialFlight, RoundFourAircraftAreRefusedWithTheNoticeOrFly)
+{
+    if (!fs::is_directory(round4())) GTEST_SKIP() << "no " << round4();
+    int seen = 0;
+    for (const auto& f : fs::directory_iterator(round4())) {
+        std::string name = f.path().filename().string();
+        if (name.rfind("aircraft-", 0) != 0) continue;
+        clear_flight_world();
+        ASSERT_EQ(read_plane_file("Round4.acf", unpacked(f.path()).c_str()), 1) << name;
+        EXPECT_EQ(refused_or_flies(name), "");
+        ++seen;
+    }
+    EXPECT_EQ(seen, 6);
+}
+
+TEST(TrialFlight, CornersOfTheRulesAreRefusedWithTheNoticeOrFly)
+{
+    for (const Corner& c : corners) {
+        pln = trainer_file();
+        set_corner(pln, c);
+        EXPECT_EQ(refused_or_flies(c.name), "");
+    }
+}
+
+// Fractions of a blade are refused; whole blades that a range end gives fly.
+TEST(TrialFlight, BladesAreWhole)
+{
+    for (float blades : {0.5f, 1.5f, 19.99f, 1e-30f}) {
+        pln = trainer_file();
+        pln.numblades[0] = blades;
+        EXPECT_NE(load_design("Blades.acf").find(UNFLYABLE), std::string::npos) << blades;
+    }
+    for (float blades : {1.0f, 2.0f, 20.0f}) {
+        pln = trainer_file();
+        pln.numblades[0] = blades;
+        EXPECT_EQ(load_design("Blades.acf"), "") << blades;
+    }
+}
+
+// Real designs past the old power rule load: an unlimited racer and a
+// powered paraglider.
+TEST(TrialFlight, PowerfulRealDesignsLoad)
+{
+    const struct {
+        const char* name;
+        float hp, empty_lb;
+    } designs[] = {{"an unlimited racer", 3800, 6200}, {"a powered paraglider", 25, 40}};
+    for (const auto& d : designs) {
+        pln = trainer_file();
+        pln.pmax = d.hp;
+        float scale = d.empty_lb / pln.m_empty;
+        pln.m_empty = d.empty_lb;
+        pln.m_max *= scale;
+        pln.m_fuel *= scale;
+        EXPECT_EQ(plane_range_fault(), nullptr) << d.name;
+    }
+}
+
+TEST(TrialFlight, TheBundledTrainerLoadsAndFliesFromEveryStart)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    EXPECT_EQ(flies_from_every_start(), "");
+}
+
+// The trial leaves every record as it found it, and says nothing.
+TEST(TrialFlight, TheTrialLeavesNoTrace)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_Y = 300, set.cus_v = 0, set.cus_psi = 30;
+    set_fltvars(11);
+    for (int k = 0; k < 7; ++k) {
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+    }
+    notices.clear();
+    auto snap = [] {
+        std::vector<unsigned char> all;
+        auto add = [&all](const void* p, size_t n) {
+            const unsigned char* b = (const unsigned char*)p;
+            all.insert(all.end(), b, b + n);
+        };
+        add(&pln, sizeof pln), add(&flt, sizeof flt), add(&env, sizeof env), add(&atm, sizeof atm);
+        add(&ott, sizeof ott), add(&rel, sizeof rel), add(&msc, sizeof msc), add(&nav, sizeof nav);
+        add(&pat, sizeof pat), add(&grf, sizeof grf), add(&set, sizeof set), add(&ins, sizeof ins);
+        add(&con, sizeof con), add(&scn, sizeof scn), add(o_down, sizeof o_down), add(planexyz, sizeof planexyz);
+        add(on_water, sizeof on_water), add(traf_xyzvh, sizeof traf_xyzvh);
+        return all;
+    };
+    std::vector<unsigned char> before = snap();
+    unsigned int random = toolkit_rand_state();
+    EXPECT_EQ(trial_flight_fault(), nullptr);
+    EXPECT_TRUE(snap() == before);
+    EXPECT_EQ(toolkit_rand_state(), random);
+    EXPECT_TRUE(notices.empty());
+}
+
+// A crash as soon as the aircraft is put back, again and again, ends in a
+// notice and a paused flight instead of a freeze at every step.
+TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    msc.typestart = 7;
+    set_fltvars(9);
+    // Upside down wherever it is put: every step on the ground is a crash.
+    pln.the_eqlbm = 150;
+    msc.typestart = 7;
+    set_fltvars(9);
+    notices.clear();
+    int frames = 0;
+    while (!msc.paused && frames < 50) {
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        ++frames;
+    }
+    EXPECT_TRUE(msc.paused);
+    EXPECT_LE(frames, 5);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("This aircraft cannot be flown here!"), std::string::npos) << notices[0];
+    EXPECT_EQ(non_finite_flight_value(), nullptr);
+}
+
+namespace {
+std::vector<std::string> saved_situation()
+{
+    return ::saved_situation(scratch() + "/Saved.sit");
+}
+
+// The situation opened as the simulator opens it, over the sea and, when it
+// starts high enough that only a pilot could fly it into the ground, over
+// land: "refused" with the damaged-file notice, else what went wrong in two
+// seconds at full throttle, or "".
+std::string situation_flies(const std::vector<std::string>& lines, const std::string& what, int over_land = 1)
+{
+    std::string path = scratch() + "/Edited.sit";
+    {
+        std::ofstream out(path);
+        for (const auto& l : lines) out << l << '\n';
+    }
+    for (int water : {1, 0}) {
+        if (!water && !over_land) break;
+        flat_world(water);
+        notices.clear();
+        if (grab_prefs(path.c_str(), 202, 1) != 1) {
+            if (notices.size() == 1 && notices[0].find("damaged") != std::string::npos) return "refused";
+            return what + ": refused without the notice";
+        }
+        fixture_world(0);
+        if (water) memset(on_water, 1, sizeof on_water);
+        cus_to_region();
+        set_fltvars(10);
+        set.parkbrake = 0;
+        // Past its never-exceed speed the aircraft loses a wing and may well
+        // crash: a crash is flying, a number that is not one is not.
+        std::string bad = fly_placed(1, 1);
+        if (!bad.empty()) return what + (water ? ", over the sea: " : ", over land: ") + bad;
+    }
+    return "";
+}
+
+// The line of the saved situation that a range of the reader governs, by
+// its place among the ranges.
+int line_of_range(int i)
+{
+    int line;
+    double lo, hi;
+    return situation_line_range(i, &line, &lo, &hi) ? line : -1;
+}
+} // namespace
+
+// The fastest start the reader allows, low over land and sea, in the
+// coldest and hottest air, the lowest and highest pressure, and the
+// roughest seas: refused with the notice, or it flies.
+TEST(TrialFlight, SituationsAtTheExtremesOfAirAndSeaAreRefusedOrFly)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    std::vector<std::string> saved = saved_situation();
+    ASSERT_EQ(situation_flies(saved, "as saved"), "");
+    // The start's height and speed are the file's last two lines.
+    const int height = (int)saved.size() - 2, speed = (int)saved.size() - 1;
+    char buf[64];
+    // The air and sea lines and their ranges.
+    struct Extreme {
+        int line;
+        double lo, hi;
+    };
+    std::vector<Extreme> extremes;
+    for (int i = 0; line_of_range(i) >= 0; ++i) {
+        int line;
+        double lo, hi;
+        situation_line_range(i, &line, &lo, &hi);
+        // The sea-level temperature and pressures, the wind, shear and
+        // turbulence, and the waves' height, length and speed.
+        for (int air_or_sea : {6, 7, 8, 17, 19, 20, 21, 22, 23})
+            if (line == air_or_sea) extremes.push_back({line, lo, hi});
+    }
+    ASSERT_EQ(extremes.size(), 9u);
+    // The fastest speed the file may hold; the reader's start-speed limit
+    // then makes it the fastest start the air allows.
+    double fastest = 0;
+    for (int i = 0; line_of_range(i) >= 0; ++i) {
+        int line;
+        double lo, hi;
+        situation_line_range(i, &line, &lo, &hi);
+        if (1 + line == speed) fastest = hi;
+    }
+    ASSERT_GT(fastest, 300);
+    int flown = 0;
+    for (double y : {1.0, 50.0}) {
+        for (const Extreme& e : extremes) {
+            for (double v : {e.lo, e.hi}) {
+                std::vector<std::string> lines = saved;
+                snprintf(buf, sizeof buf, "%.6f", fastest);
+                lines[speed] = buf;
+                snprintf(buf, sizeof buf, "%.6f", y);
+                lines[height] = buf;
+                int whole = saved[1 + e.line].find('.') == std::string::npos;
+                if (whole) snprintf(buf, sizeof buf, "%d", (int)std::lround(v));
+                else snprintf(buf, sizeof buf, "%.6f", v);
+                lines[1 + e.line] = buf;
+                std::string what = "line " + std::to_string(e.line) + " = " + buf + " at " + std::to_string(y) + " m";
+                std::string bad = situation_flies(lines, what, y > 10);
+                if (bad != "refused") {
+                    EXPECT_EQ(bad, "");
+                }
+                ++flown;
+            }
+        }
+    }
+    EXPECT_GT(flown, 10);
+}
+
+// Both are the simulator's own situations with a few lines changed: the
+// start-speed limit in the file's own air and the start clear of the waves
+// make them fly, so neither needs refusing.
+TEST(TrialFlight, RoundFourSituationsFly)
+{
+    if (!fs::is_directory(round4())) GTEST_SKIP() << "no " << round4();
+    int seen = 0;
+    for (const auto& f : fs::directory_iterator(round4())) {
+        if (f.path().extension() != ".sit") continue;
+        pln = trainer_file();
+        ASSERT_EQ(load_design("Trainer.acf"), "");
+        std::ifstream in(f.path());
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+        // The file saved over the waves starts a metre above them.
+        std::string name = f.path().filename().string();
+        EXPECT_EQ(situation_flies(lines, name, name.find("waves") == std::string::npos), "");
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+// A situation whose start the aircraft cannot fly from is damaged: the
+// notice says so, and nothing of the flight changes.
+TEST(TrialFlight, ASituationWhoseStartCannotBeFlownIsRefused)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    std::vector<std::string> saved = saved_situation();
+    std::string path = scratch() + "/Unflyable.sit";
+    {
+        std::ofstream out(path);
+        for (const auto& l : saved) out << l << '\n';
+    }
+    flat_world(0);
+    // A flying aircraft whose mass is no number: a stand-in for a start it
+    // cannot fly from.
+    pln.m_empty = std::nanf("");
+    auto bytes = [] {
+        std::vector<unsigned char> all;
+        for (auto r : {std::make_pair((const void*)&pln, sizeof pln), std::make_pair((const void*)&flt, sizeof flt),
+                       std::make_pair((const void*)&atm, sizeof atm), std::make_pair((const void*)&set, sizeof set),
+                       std::make_pair((const void*)&msc, sizeof msc), std::make_pair((const void*)&nav, sizeof nav)}) {
+            const unsigned char* b = (const unsigned char*)r.first;
+            all.insert(all.end(), b, b + r.second);
+        }
+        return all;
+    };
+    std::vector<unsigned char> before = bytes();
+    notices.clear();
+    EXPECT_EQ(grab_prefs(path.c_str(), 202, 1), 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
+    EXPECT_TRUE(bytes() == before);
+}
+
+// A propeller of the smallest size the rules take, on the trainer's own
+// engine: next to no inertia, yet it spins up no faster than the engine can
+// turn it, and the aircraft flies.
+TEST(TrialFlight, APropellerOfNextToNoInertiaFlies)
+{
+    pln = trainer_file();
+    pln.semilen[0] = 1;
+    pln.Croot[0] = pln.Ctip[0] = 0.01f;
+    pln.numblades[0] = 1;
+    ASSERT_EQ(load_design("Tiny.acf"), "");
+    EXPECT_EQ(flies_from_every_start(), "");
+}
+
+// A start at a flying speed over the sea stands clear of the crests, by the
+// height it could lose in a tenth of a second; afloat, it floats.
+TEST(TrialFlight, AFastStartOverTheSeaStandsClearOfTheWaves)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    for (float v : {0.0f, 100.0f, 300.0f}) {
+        flat_world(1);
+        atm.wave_amp = 10 * 0.3048f, atm.wave_length = 2 * 0.3048f;
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 1, set.cus_v = v;
+        set_fltvars(10);
+        float least = v > 0 ? 0.5f * atm.wave_amp + pln.h_eqlbm + 0.1f * v : pln.h_eqlbm;
+        EXPECT_NEAR(flt.Y, std::fmax(least, 1.0f), 1e-3) << v;
+    }
+}
