@@ -363,6 +363,31 @@ int wall_struck()
     return struck_wall;
 }
 
+namespace {
+struct {
+    int o_down[CONTACT_POINTS];
+    int struck_wall;
+    float hold_travel[CONTACT_POINTS];
+    int holding[CONTACT_POINTS];
+} kept;
+} // namespace
+
+void keep_contact_memory()
+{
+    memcpy(kept.o_down, o_down, sizeof o_down);
+    kept.struck_wall = struck_wall;
+    memcpy(kept.hold_travel, hold_travel, sizeof hold_travel);
+    memcpy(kept.holding, holding, sizeof holding);
+}
+
+void put_back_contact_memory()
+{
+    memcpy(o_down, kept.o_down, sizeof o_down);
+    struck_wall = kept.struck_wall;
+    memcpy(hold_travel, kept.hold_travel, sizeof hold_travel);
+    memcpy(holding, kept.holding, sizeof holding);
+}
+
 void contact_phase()
 {
     struck_wall = 0;

@@ -21,6 +21,12 @@ void contact_phase();
 // drawn roof, platform, deck or runway, far below its top: a crash.
 int wall_struck();
 
+// What the contact phase remembers from one step to the next (touches,
+// braked wheels' holds, a wall met), kept aside and put back around steps
+// that are not the flight's own.
+void keep_contact_memory();
+void put_back_contact_memory();
+
 // One ground contact point: number w (0..8), arms in metres (aircraft axes),
 // spring (N/m) and damper (N s/m), axial and side friction coefficients (for
 // wheels: rolling and braking). 1 when the point touches and pushes; its

@@ -332,3 +332,38 @@ void update_controls()
     rotors_and_cant();
     touch_down();
 }
+
+namespace {
+struct {
+    int first_call;
+    float thro_old;
+    int old_alt;
+    float initial_trim, tune, o_speed, o_throt;
+    int old_as, old_onground;
+    int gs_flown, gs_receiver, gs_freq;
+    float gs_angle;
+} kept;
+} // namespace
+
+void keep_control_memory()
+{
+    kept = {first_call, thro_old, old_alt, initial_trim, tune, o_speed, o_throt,
+            old_as, old_onground, gs_flown, gs_receiver, gs_freq, gs_angle};
+}
+
+void put_back_control_memory()
+{
+    first_call = kept.first_call;
+    thro_old = kept.thro_old;
+    old_alt = kept.old_alt;
+    initial_trim = kept.initial_trim;
+    tune = kept.tune;
+    o_speed = kept.o_speed;
+    o_throt = kept.o_throt;
+    old_as = kept.old_as;
+    old_onground = kept.old_onground;
+    gs_flown = kept.gs_flown;
+    gs_receiver = kept.gs_receiver;
+    gs_freq = kept.gs_freq;
+    gs_angle = kept.gs_angle;
+}

@@ -4,3 +4,9 @@
 // The first step of every flight step: pilot and autopilot to control
 // surfaces, throttle requests and thrust vectors.
 void update_controls();
+
+// What the control input remembers from one frame to the next (the
+// autopilot's integrators, the throttle lever last seen, the glide slope
+// flown), kept aside and put back around steps that are not the flight's own.
+void keep_control_memory();
+void put_back_control_memory();

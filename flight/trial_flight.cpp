@@ -58,7 +58,6 @@ struct {
     settingstruct set;
     inststruct ins;
     constantstruct con;
-    int o_down[CONTACT_POINTS];
     unsigned int rand;
     float planexyz[GRID_I][GRID_J][3];
     int on_water[GRID_I][GRID_J];
@@ -76,7 +75,8 @@ void keep()
     kept.set = set;
     kept.ins = ins;
     kept.con = con;
-    memcpy(kept.o_down, o_down, sizeof o_down);
+    keep_contact_memory();
+    keep_control_memory();
     kept.rand = toolkit_rand_state();
     memcpy(kept.planexyz, planexyz, sizeof planexyz);
     memcpy(kept.on_water, on_water, sizeof on_water);
@@ -94,7 +94,8 @@ void put_back()
     set = kept.set;
     ins = kept.ins;
     con = kept.con;
-    memcpy(o_down, kept.o_down, sizeof o_down);
+    put_back_contact_memory();
+    put_back_control_memory();
     toolkit_srand(kept.rand);
     memcpy(planexyz, kept.planexyz, sizeof planexyz);
     memcpy(on_water, kept.on_water, sizeof on_water);

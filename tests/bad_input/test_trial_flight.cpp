@@ -36,6 +36,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -295,18 +298,32 @@ TEST(TrialFlight, TheBundledTrainerLoadsAndFliesFromEveryStart)
     EXPECT_EQ(flies_from_every_start(), "");
 }
 
-// The trial leaves every record as it found it, and says nothing.
-TEST(TrialFlight, TheTrialLeavesNoTrace)
+namespace {
+// The trainer loaded and started 300 m over the flat world.
+bool trainer_in_flight()
 {
     pln = trainer_file();
-    ASSERT_EQ(load_design("Trainer.acf"), "");
+    if (load_design("Trainer.acf") != "") return false;
     flat_world(0);
     set.cus_X = 60000, set.cus_Z = -80000, set.cus_Y = 300, set.cus_v = 0, set.cus_psi = 30;
     set_fltvars(11);
-    for (int k = 0; k < 7; ++k) {
+    return true;
+}
+
+void fly_steps(int n)
+{
+    for (int k = 0; k < n; ++k) {
         mnw.time_elapsed += msc.prd;
         update_flight();
     }
+}
+} // namespace
+
+// The trial leaves every record as it found it, and says nothing.
+TEST(TrialFlight, TheTrialLeavesNoTrace)
+{
+    ASSERT_TRUE(trainer_in_flight());
+    fly_steps(7);
     notices.clear();
     auto snap = [] {
         std::vector<unsigned char> all;
@@ -327,6 +344,50 @@ TEST(TrialFlight, TheTrialLeavesNoTrace)
     EXPECT_TRUE(snap() == before);
     EXPECT_EQ(toolkit_rand_state(), random);
     EXPECT_TRUE(notices.empty());
+}
+
+// What the flight remembers between steps outside its records (the
+// autopilot's integrators, the wheels' holds) is the same after a trial: a
+// flight with a trial between two steps flies on exactly as one without.
+// Both go on from one moment of one flight, in two forked copies of it.
+TEST(TrialFlight, AFlightFliesOnAfterATrialAsWithoutOne)
+{
+    ASSERT_TRUE(trainer_in_flight());
+    rel.otto = 1;
+    ott.ALHOLD = ott.ASHOLD = 1;
+    ott.al_hold = (float)flt.hind + 60;
+    ott.vv_hold = 5;
+    ott.as_hold = 110;
+    fly_steps(20);
+    auto fly_on = [](int with_trial) {
+        flightstruct out{};
+        int fd[2];
+        if (pipe(fd) != 0) return out;
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (with_trial && trial_flight_fault()) _exit(1);
+            fly_steps(40);
+            ssize_t n = write(fd[1], &flt, sizeof flt);
+            _exit(n == (ssize_t)sizeof flt ? 0 : 1);
+        }
+        close(fd[1]);
+        size_t got = 0;
+        while (got < sizeof out) {
+            ssize_t n = read(fd[0], (char*)&out + got, sizeof out - got);
+            if (n <= 0) break;
+            got += (size_t)n;
+        }
+        close(fd[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_EQ(got, sizeof out);
+        return out;
+    };
+    flightstruct without = fly_on(0);
+    flightstruct with = fly_on(1);
+    EXPECT_EQ(memcmp(&without, &with, sizeof without), 0)
+        << "height " << without.Y << " against " << with.Y << ", pitch " << without.the << " against " << with.the
+        << ", throttle " << without.thro[0] << " against " << with.thro[0];
 }
 
 // A crash as soon as the aircraft is put back, again and again, ends in a
