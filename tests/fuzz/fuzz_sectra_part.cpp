@@ -14,6 +14,8 @@ using namespace sectra;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_start_run();
+    // The part being edited is of either kind, so that a file of the other
+    // kind switches it.
     reset_to_default(size % 2 ? DEVICE_FLAP : DEVICE_AIRFOIL);
     std::string path = fuzz_put("airfoils/Fuzz.afl", data, size);
     copy_bounded(msc.C_path, path.c_str(), sizeof msc.C_path);
