@@ -1,9 +1,11 @@
 // Nimbrel's start-up readers: the simulator's preferences, the airports and
 // "WORLD.RWK". The input stands in for each of the three in turn, the other
 // two being sound; a start that goes through leaves the route on airports
-// that are there and the station table within its size.
+// that are there and the station table within its size, and the briefing of
+// what was read is written.
 #include "fuzz_support.h"
 
+#include "tools/Nimbrel/briefing.h"
 #include "tools/Nimbrel/nimbrel_app.h"
 #include "tools/Nimbrel/nimbrel_records.h"
 #include "toolkit/HL_TYPES.h"
@@ -38,7 +40,8 @@ void prepare()
     sound[0] = file_text(SEEDS "/nimbrel/Korvan 4.prf");
     sound[1] = file_text(SEEDS "/nimbrel/apt_dat");
     sound[2] = file_text(SEEDS "/weather/WORLD.RWK");
-    // Nimbrel looks for "WORLD.RWK" in the folder it runs in.
+    // Nimbrel looks for "WORLD.RWK" in the folder it runs in. (So the seed
+    // folders are given as full paths, as ctest and run_fuzz.sh give them.)
     if (chdir(fuzz_folder().c_str()) != 0) abort();
 }
 } // namespace
@@ -61,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int last = apt_apt_max > 0 ? apt_apt_max - 1 : 0;
         if (bri.dep < 0 || bri.dep > last || bri.arr < 0 || bri.arr > last) abort();
         if (wxr_apt_max < 0 || wxr_apt_max > WXR_MAX) abort();
+        static char req[BRIEF_DIM], dep[BRIEF_DIM], arr1[BRIEF_DIM], arr2[BRIEF_DIM], arr3[BRIEF_DIM];
+        int r = (int)(size % 6) + 1;
+        build_briefing(r, r, r, r, r, r, r, r, req, dep, arr1, arr2, arr3);
     }
     return 0;
 }
