@@ -451,6 +451,8 @@ void atc_and_receivers()
     }
 }
 
+} // namespace
+
 void read_real_weather()
 {
     char path[400];
@@ -494,6 +496,8 @@ void read_real_weather()
     atm.shrdir = 2 * atm.shrspd;
     atm.tbl = 0.2f * atm.shrspd + 0.1f * atm.wndspd;
 }
+
+namespace {
 
 void real_weather()
 {

@@ -11,5 +11,9 @@ int engine_runs(int e);
 // from its first letter instead of sounding every element that fell due.
 void end_morse_id();
 
+// Takes the time and weather from the report in "WORLD.RWK" of the station
+// nearest the aircraft, when the file is there.
+void read_real_weather();
+
 // 1 when failure item w (0..31) fails now, by its mode in rel.fail_type.
 int failme(int w);

@@ -4,11 +4,15 @@
 #include "toolkit/HL_FILE.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/codes.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -80,4 +84,32 @@ std::string fuzz_put(const std::string& name, const uint8_t* data, size_t size)
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write((const char*)data, (std::streamsize)size);
     return path;
+}
+
+void fuzz_first_square(const uint8_t* data, size_t size, int* lat, int* lon)
+{
+    *lat = 34, *lon = -118;
+    if (size < 13) return;
+    float v[2];
+    for (int k = 0; k < 2; ++k) {
+        unsigned char b[4];
+        memcpy(b, data + 5 + 4 * k, 4);
+        if (data[0] == 'a') std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+        memcpy(&v[k], b, 4);
+    }
+    if (!(v[0] > -89 && v[0] < 89 && v[1] > -179 && v[1] < 179)) return;
+    *lat = (int)std::floor(v[0]);
+    *lon = (int)std::floor(v[1]);
+}
+
+std::string fuzz_put_square(int lat, int lon, const uint8_t* data, size_t size)
+{
+    static std::string last;
+    char name[40];
+    return_latlon_str_ENV(lat, lon, name, 1);
+    std::string rel = std::string("additional nav data/") + name;
+    fs::create_directories(fs::path(folder + rel).parent_path());
+    if (!last.empty() && last != rel) fs::remove(folder + last);
+    last = rel;
+    return fuzz_put(rel, data, size);
 }

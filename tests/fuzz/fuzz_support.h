@@ -24,6 +24,15 @@ const std::string& fuzz_folder();
 // may be part of the name); returns the full path.
 std::string fuzz_put(const std::string& name, const uint8_t* data, size_t size);
 
+// The square degree (south-west corner) of a terrain square's first grid
+// point, read as its header's byte order says; 34 N, 118 W when there is
+// none in range.
+void fuzz_first_square(const uint8_t* data, size_t size, int* lat, int* lon);
+
+// Writes the input as the terrain square file of (lat, lon) in "additional
+// nav data", removing the one of the run before; returns the full path.
+std::string fuzz_put_square(int lat, int lon, const uint8_t* data, size_t size);
+
 // Runs a reader; an alert ends it. Returns 0 when it was refused.
 template <class F> int fuzz_read(F reader)
 {
