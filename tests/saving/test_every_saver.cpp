@@ -208,6 +208,8 @@ TEST_F(EverySaver, FailureKeepsTheOldFileAndTheNextSaveIsWhole)
             EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
             EXPECT_NE(said.find(target), std::string::npos) << case_name << "\n" << said;
             EXPECT_NE(said.find(c.reason), std::string::npos) << case_name << "\n" << said;
+            // Advice about terrain squares belongs to a square's missing folder alone.
+            EXPECT_EQ(said.find(".env files"), std::string::npos) << case_name << "\n" << said;
             // The old file whole, and nothing else left beside it.
             if (c.f == NAME_TOO_LONG) {
                 EXPECT_TRUE(names_in(dir).empty()) << case_name;
