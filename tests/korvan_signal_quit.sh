@@ -5,6 +5,7 @@
 # writes the failure to Error.out and ends, rather than waiting on a notice
 # that nobody is there to answer. First run as in korvan_smoke.sh.
 . "$(dirname "$0")/support/program_links.sh"
+. "$(dirname "$0")/support/first_run.sh"
 cd "$tmp/program" || exit 1
 XDG_CONFIG_HOME="$tmp/config"
 export XDG_CONFIG_HOME
@@ -12,12 +13,7 @@ mkdir -p "$XDG_CONFIG_HOME/korvan"
 ln -s "$tmp/missing/Korvan 4.prf" "$XDG_CONFIG_HOME/korvan/Korvan 4.prf"
 "$exe" &
 pid=$!
-for i in 1 2 3 4 5 6 7 8 9 10; do
-  sleep 0.7
-  xdotool mousemove 340 57 click 1 >/dev/null 2>&1
-  sleep 0.3
-  xdotool mousemove 400 300 key Return >/dev/null 2>&1
-done
+answer_first_run
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "Korvan ended during start-up with status $?"; cat Error.out; exit 1; }
 grep -q "Trainer" Korvan.out || { echo "the bundled trainer was not loaded"; kill -KILL "$pid"; exit 1; }
 kill -TERM "$pid"
