@@ -19,8 +19,9 @@ if ! kill -0 "$pid" 2>/dev/null; then
   cat Error.out 2>/dev/null
   exit 1
 fi
-# A second launch while one runs exits at once without a window.
-timeout 10 "$exe" || { echo "second instance did not exit 0 at once"; kill -TERM "$pid"; exit 1; }
+# A second launch while one runs exits at once without a window, saying why.
+timeout 10 "$exe" 2>"$tmp/second.err" || { echo "second instance did not exit 0 at once"; kill -TERM "$pid"; exit 1; }
+grep -q "Korvan is already running." "$tmp/second.err" || { echo "second instance did not say the program is already running"; kill -TERM "$pid"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "first instance died"; exit 1; }
 kill -TERM "$pid"
 wait "$pid"
