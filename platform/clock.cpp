@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "window.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,9 @@ int plat_claim_single_instance(const char* name)
     if (fd < 0) return 1;  // no lock to be had: run rather than refuse
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
+        // A start that does nothing says why.
+        std::string text = std::string(name) + " is already running.\n\nSwitch to its window rather than starting it again.";
+        plat_message_box("Omnivar Message", text.c_str());
         return 0;
     }
     return 1;  // fd stays open: the lock lives as long as the process

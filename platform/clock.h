@@ -11,5 +11,6 @@ const char* plat_program_folder();
 const char* plat_settings_folder();
 
 // 1 when no other process holds the instance lock of this name; the lock is
-// held until the process ends.
+// held until the process ends. Else 0, once the user has been told that the
+// program is already running.
 int plat_claim_single_instance(const char* name);

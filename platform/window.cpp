@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include <SDL2/SDL.h>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -20,9 +21,40 @@ int closed_just_now = 0;
 // key's release too, so the live state may no longer hold them.
 SDL_Keymod key_mods = KMOD_NONE;
 
+// SIGINT or SIGTERM came: SDL turns it into a quit request, and the quit it
+// starts has nobody to answer a notice.
+volatile sig_atomic_t quit_signal = 0;
+struct sigaction sdl_on_int, sdl_on_term;
+
+void on_quit_signal(int sig)
+{
+    quit_signal = sig;
+    const struct sigaction& sdl = sig == SIGINT ? sdl_on_int : sdl_on_term;
+    sdl.sa_handler(sig);
+}
+
+// Only where SDL took the signal over: elsewhere it still ends the process.
+void watch_quit_signal(int sig, struct sigaction* sdl)
+{
+    struct sigaction now;
+    if (sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler == SIG_DFL ||
+        now.sa_handler == SIG_IGN || now.sa_handler == on_quit_signal)
+        return;
+    struct sigaction mine = now;
+    mine.sa_handler = on_quit_signal;
+    *sdl = now;
+    sigaction(sig, &mine, nullptr);
+}
+
 int video_init()
 {
-    if (!video_up) video_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video_up) {
+        video_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (video_up) {
+            watch_quit_signal(SIGINT, &sdl_on_int);
+            watch_quit_signal(SIGTERM, &sdl_on_term);
+        }
+    }
     return video_up;
 }
 
@@ -280,6 +312,11 @@ void plat_message_box(const char* title, const char* text)
         return;
     }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, window);
+}
+
+int plat_quit_signalled()
+{
+    return quit_signal != 0;
 }
 
 void plat_beep()

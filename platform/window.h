@@ -56,6 +56,9 @@ void plat_message_box(const char* title, const char* text);
 typedef void (*plat_message_box_fn)(const char* title, const char* text);
 void plat_set_message_box_handler(plat_message_box_fn fn);
 void plat_beep();
+// 1 once SIGINT or SIGTERM asked the program to quit: nobody is there to
+// answer what it shows.
+int plat_quit_signalled();
 
 // Virtual-key number for an SDL key (exposed for tests); 0 for none.
 int plat_vk_from_sdl(int sdl_keycode, int sdl_scancode);

@@ -7,6 +7,7 @@
 #include "toolkit/HL_FILE.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_GRAPH.h"
+#include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TEXT.h"
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/HL_TYPES.h"
@@ -52,7 +53,13 @@ void manage_ogl()
     new_XRES = res_w[choice];
     new_YRES = res_h[choice];
 
-    if (mnw.mouse_clicked) write_resolution_file(new_XRES, new_YRES);
+    // A click writes the size shown only when the file asks for another:
+    // looking, or a click on empty space, leaves it as it is.
+    if (mnw.mouse_clicked) {
+        float file_w, file_h;
+        resolution_in_file(&file_w, &file_h);
+        if (new_XRES != round(file_w) || new_YRES != round(file_h)) write_resolution_file(new_XRES, new_YRES);
+    }
 
     static const char* const labels[4] = {"Open-GL Vendor:    ", "Open-GL Renderer:  ", "Open-GL Version:   ",
                                            "Open-GL Extensions:"};

@@ -16,21 +16,11 @@ char x_eln = '\n';
 int scan_soft;
 int scan_failed;
 
-// Programs without a wording of their own keep the toolkit's.
-__attribute__((weak)) int program_save_notice(const char*)
-{
-    return 0;
-}
-
 namespace {
 // Per input stream (index inf_use): the last value or word ended exactly at the
 // end of the file, so the line it stood on is complete; a following rln is
 // not a read past the end.
 int ended_at_eof[3];
-
-// The save under way: the file it replaces and the temporary file written.
-int ouf_pending;
-std::string ouf_target, ouf_temp;
 
 int stream_index()
 {
@@ -96,68 +86,6 @@ struct text_sink {
 };
 
 } // namespace
-
-void save_notice(const char* C_path)
-{
-    if (program_save_notice(C_path)) return;
-    MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", C_path,
-                 "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
-                 "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
-                 ALERT_NOTICE);
-}
-
-int ouf_open(const char* C_path, int ftype, int version)
-{
-    ouf.clear();
-    if (ouf.is_open()) ouf.close();
-    ouf.clear();
-    if (ouf_pending) std::remove(ouf_temp.c_str());
-    ouf_pending = 0;
-    ouf.imbue(std::locale::classic());
-    ouf_target = C_path ? C_path : "";
-    ouf_temp = ouf_target + ".tmp";
-    if (ftype == 203 || ftype == 204) {
-        ouf.open(ouf_temp, std::ios::out | std::ios::binary | std::ios::trunc);
-        unsigned char v[4] = {(unsigned char)(version & 0xFF), (unsigned char)((version >> 8) & 0xFF),
-                              (unsigned char)((version >> 16) & 0xFF), (unsigned char)((version >> 24) & 0xFF)};
-        ouf.put('i');
-        ouf.write((const char*)v, 4);
-    } else {
-        ouf.open(ouf_temp, std::ios::out | std::ios::trunc);
-        ouf.setf(std::ios::fixed, std::ios::floatfield);
-        ouf << "I\n" << version << " version\n";
-    }
-    if (!ouf.good()) {
-        if (ouf.is_open()) ouf.close();
-        ouf.clear();
-        std::remove(ouf_temp.c_str());
-        save_notice(ouf_target.c_str());
-        return 0;
-    }
-    ouf_pending = 1;
-    return 1;
-}
-
-int ouf_close()
-{
-    if (!ouf_pending) {
-        if (ouf.is_open()) ouf.close();
-        return 0;
-    }
-    ouf_pending = 0;
-    ouf.flush();
-    int ok = ouf.good();
-    ouf.close();
-    if (ouf.fail()) ok = 0;
-    ouf.clear();
-    if (ok) ok = std::rename(ouf_temp.c_str(), ouf_target.c_str()) == 0;
-    if (!ok) {
-        std::remove(ouf_temp.c_str());
-        save_notice(ouf_target.c_str());
-        return 0;
-    }
-    return 1;
-}
 
 int inf_open(const char* C_path, int ftype, int version, int alert_bad_version)
 {

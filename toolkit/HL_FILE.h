@@ -12,16 +12,20 @@ extern int inf_is_bin;   // the open input file is binary
 extern int rev_inf_bin;  // its 4-byte values are in the other byte order
 extern char x_eln;       // line terminator named by the text header
 
-// Opens `ouf` on a temporary file beside C_path and writes the header;
-// 1 when the stream is good. Finish the save with ouf_close(), which puts the
-// file in place of the old one only once it is complete.
+// Opens `ouf`, cleared of any earlier file's format and state, on a file of
+// this save's own beside C_path and writes the header; 1 when the stream is
+// good. Finish the save with ouf_close(), which puts the file in place of the
+// old one only once it is complete. A symbolic link stays: its target is the
+// file saved.
 int ouf_open(const char* C_path, int ftype, int version);
-// Closes `ouf` and renames the finished file over C_path; 1 on success. A
-// stream that failed while writing leaves the old file untouched.
+// Closes `ouf`, flushes the file to the disk and renames it over C_path's
+// file, whose permission bits it keeps; 1 when the file in place is this
+// save's. Any failure leaves the old file untouched and no file behind.
 int ouf_close();
-// The notice of a file that could not be saved (the program's own wording
-// when it has one); ouf_open and ouf_close show it themselves.
-void save_notice(const char* C_path);
+// The notice of a file that could not be saved, with the system's reason
+// (errno; 0 when unknown): a missing folder, or no reason, gives the
+// classic wording, or the program's own when it has one.
+void save_notice(const char* C_path, int error = 0);
 
 // Reopens `inf1` on C_path and checks the header; 1 when open with that
 // version. A wrong version with alert_bad_version set is fatal.

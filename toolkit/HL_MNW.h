@@ -35,7 +35,10 @@ void mouse_from_pixels(int px, int py);
 // kept, centred between black borders (mnw.XRES/YRES/XRAT/YRAT and the
 // offsets that the viewport and the mouse use).
 void fit_drawing_space(int w, int h);
-// Reads "VidRes.prf" into mnw.XRES/YRES; implausible values give 800 x 600.
+// The screen size "VidRes.prf" asks for; a missing, damaged or implausible
+// file asks for 800 x 600.
+void resolution_in_file(float* w, float* h);
+// Reads "VidRes.prf" into mnw.XRES/YRES.
 void read_resolution_file();
 
 // Menu windows and alerts.

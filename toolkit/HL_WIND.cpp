@@ -38,7 +38,14 @@ void show_alert(int type)
     // The in-window alert needs the window; without one (a program run
     // without a screen) only the message box can say it. Once the program is
     // ending (the desktop closed the window) nobody is left to answer.
-    if (ogl_ready && plat_window_exists()) {
+    if (plat_quit_signalled()) {
+        // A quit from a signal: the log keeps what nobody is left to read.
+        fprintf(stderr, "Omnivar Message: %s\n", text);
+        if (err.is_open()) {
+            err << text << "\n";
+            err.flush();
+        }
+    } else if (ogl_ready && plat_window_exists()) {
         fprintf(stderr, "Omnivar Message: %s\n", text);
         if (!gdone) MACIBM_startwind(996);
         while (mnw.topwin == 996 && !gdone) {

@@ -195,10 +195,10 @@ void fit_drawing_space(int w, int h)
     view_y0 = std::floor((mnw.YRES - 600 * scale) / 2);
 }
 
-void read_resolution_file()
+void resolution_in_file(float* w, float* h)
 {
-    mnw.XRES = 800;
-    mnw.YRES = 600;
+    *w = 800;
+    *h = 600;
     // A damaged file must not stop every start: the user could never reach
     // the rendering window that writes it anew. It reads as a missing one.
     int saved_use = inf_use;
@@ -219,9 +219,14 @@ void read_resolution_file()
     if (damaged) return;
     // Anything a screen could not be gives the default rather than a division by zero.
     if (std::isfinite(x) && std::isfinite(y) && x >= 320 && y >= 200 && x <= 16384 && y <= 16384) {
-        mnw.XRES = x;
-        mnw.YRES = y;
+        *w = x;
+        *h = y;
     }
+}
+
+void read_resolution_file()
+{
+    resolution_in_file(&mnw.XRES, &mnw.YRES);
 }
 
 int MACIBM_setres(int init_call)

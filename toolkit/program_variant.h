@@ -61,6 +61,7 @@ int program_plane_lights();
 // Optional: what closing the window from the desktop does once any menu
 // window is closed; the toolkit's default ends the frame loop.
 void program_window_closed();
-// Optional: shows the program's own save-failure notice for path and returns
-// 1; the toolkit's default returns 0 and the toolkit's wording is shown.
-int program_save_notice(const char* path);
+// Optional: shows the program's own save-failure notice for path, which
+// failed with the system's error number, and returns 1; 0 leaves it to the
+// toolkit's wording (the default).
+int program_save_notice(const char* path, int error);

@@ -7,6 +7,9 @@
 #include <locale>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 const char* const kHeader = "I\n1 version\n";
 
@@ -207,6 +210,65 @@ TEST_F(Headers, UnwritableFolderGivesNoticeAndNoFile)
     EXPECT_EQ(ouf_open(file.c_str(), 206, 1), 0);
     EXPECT_EQ(ouf_close(), 0);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+namespace {
+// One save of `lines` lines of `letter` to path, in a process of its own. It
+// waits on `hold` (when not -1) after writing half, having said so on `held`.
+pid_t save_in_child(const std::string& path, char letter, int lines, int held, int hold)
+{
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (!ouf_open(path.c_str(), 206, 1)) _exit(2);
+    std::string line(60, letter);
+    for (int k = 0; k < lines; ++k) {
+        if (k == lines / 2 && hold >= 0) {
+            ouf.flush();
+            char c = 1;
+            if (write(held, &c, 1) != 1 || read(hold, &c, 1) != 1) _exit(3);
+        }
+        ouf << line << "\n";
+    }
+    _exit(ouf_close() ? 0 : 1);
+}
+
+std::string whole_save(char letter, int lines)
+{
+    std::string s = "I\n1 version\n";
+    for (int k = 0; k < lines; ++k) s += std::string(60, letter) + "\n";
+    return s;
+}
+
+int exit_code(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+} // namespace
+
+// Two programs save one file at once: the one that finishes first publishes
+// its whole file, the later one then its own; each says "saved" of its own
+// bytes, and no file of theirs is left behind.
+TEST_F(Headers, OverlappingSavesFromTwoProcessesEachPublishTheirOwnWholeFile)
+{
+    std::string file = put("shared", "old\n");
+    const int lines = 4000;   // far more than the stream's buffer
+    int held[2], hold[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(hold), 0);
+    pid_t a = save_in_child(file, 'a', lines, held[1], hold[0]);
+    char c;
+    ASSERT_EQ(read(held[0], &c, 1), 1);   // a is half-way
+    EXPECT_EQ(exit_code(save_in_child(file, 'b', lines, -1, -1)), 0);
+    EXPECT_TRUE(bytes_of(file) == whole_save('b', lines)) << bytes_of(file).size() << " bytes";
+    ASSERT_EQ(write(hold[1], &c, 1), 1);   // a goes on
+    EXPECT_EQ(exit_code(a), 0);
+    EXPECT_TRUE(bytes_of(file) == whole_save('a', lines)) << bytes_of(file).size() << " bytes";
+    int left = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) left += e.path().filename() != "shared";
+    EXPECT_EQ(left, 0);
+    for (int fd : {held[0], held[1], hold[0], hold[1]}) close(fd);
 }
 
 struct HeaderCase {

@@ -144,6 +144,7 @@ TEST_F(GelvaniFolder, GridAndObstaclesComeBackBitForBit)
     clear_obstacles();
     place(20, 5, 33.9f, -118.0f, 80, "?");
     msc.map_lonfile = -118;
+    flat_sea();   // that square's own grid
     ASSERT_EQ(write_terrain(), 1);
     clear_obstacles();
     read_terrain();
@@ -188,36 +189,48 @@ TEST_F(GelvaniFolder, BigEndianSquareIsRead)
 
 TEST_F(GelvaniFolder, MissingOrDamagedSquaresGiveTheFlatSea)
 {
+    const int whole = 1 << 30;
     struct {
         const char* what;
-        int cut;          // bytes kept, 0 for all
+        int cut;          // bytes kept; -1 no file at all
         int bad_type;     // replaces the end mark
         int first_byte;
-        int notice;
+        float far_height; // the first point's elevation, 0 as saved
+        int notice;       // a damaged-file notice
     } cases[] = {
-        {"missing", -1, 0, 0, 0},
-        {"unknown first byte", 0, 0, 'x', 0},
-        {"ends inside the grid", 40000, 0, 0, 1},
-        {"ends before the end mark", 76805, 0, 0, 1},
+        {"missing", -1, 0, 0, 0, 0},
+        {"unknown first byte", whole, 0, 'x', 0, 0},
+        {"ends inside the grid", 40000, 0, 0, 0, 1},
+        {"ends before the end mark", 76805, 0, 0, 0, 1},
+        {"empty", 0, 0, 0, 0, 1},
+        {"ends inside the header", 3, 0, 0, 0, 1},
+        {"a point the simulator refuses", whole, 0, 0, 1e30f, 1},
     };
     for (const auto& c : cases) {
         fill_grid();
         place(0, 2, 33.5f, -118.5f, 300, "?");
         ASSERT_EQ(write_terrain(), 1);
         std::vector<unsigned char> b = read_bytes(square_file());
-        if (c.cut > 0) b.resize((size_t)c.cut);
+        if (c.cut >= 0 && c.cut < (int)b.size()) b.resize((size_t)c.cut);
         if (c.first_byte) b[0] = (unsigned char)c.first_byte;
+        if (c.far_height != 0) memcpy(&b[13], &c.far_height, 4);
         if (c.cut < 0) std::filesystem::remove(square_file());
         else write_bytes(square_file(), b);
         alerts.clear();
         place(5, 4, 33.5f, -118.5f, 300, "?");  // an obstacle of an earlier square
         read_terrain();
+        EXPECT_EQ(planez[0][0], 0) << c.what;
         EXPECT_EQ(planez[10][20], 0) << c.what;
         EXPECT_EQ(on_water[10][20], 1) << c.what;
         EXPECT_FLOAT_EQ(planelat[0][79], 34.0f) << c.what;
         EXPECT_EQ(obj_type[0], 0) << c.what;
         EXPECT_EQ(obj_type[5], 0) << c.what;
-        EXPECT_EQ(alerts.size(), (size_t)c.notice) << c.what;
+        ASSERT_EQ(alerts.size(), (size_t)c.notice) << c.what;
+        if (c.notice) EXPECT_NE(alerts[0].find("This terrain file is damaged"), std::string::npos) << c.what;
+        // The square stays the one asked for, and nothing was written.
+        EXPECT_EQ(msc.map_latfile, 33) << c.what;
+        EXPECT_EQ(msc.map_dirty, 0) << c.what;
+        if (c.cut >= 0) EXPECT_EQ(read_bytes(square_file()), b) << c.what;
     }
 }
 

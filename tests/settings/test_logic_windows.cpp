@@ -2,6 +2,8 @@
 // resolution file, joystick, weights and fuel, reliability and flight plan.
 #include "settings_support.h"
 
+#include "platform/window.h"
+
 #include "../support/trainer.h"
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -153,7 +156,7 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionForTheNextStart)
         {1280, 1024, 300, 300, "I\n1 version\n1280\n1024\n"},
         {1024, 768, 470, 405, "I\n1 version\n640\n480\n"},     // stepped from the larger size
         {800, 600, 470, 405, "I\n1 version\n640\n480\n"},
-        {640, 480, 470, 420, "I\n1 version\n800\n600\n"},
+        {640, 480, 470, 420, ""},   // no file already asks for 800 x 600
         {832, 624, 10, 10, "I\n1 version\n832\n624\n"},
     };
     for (const auto& c : cases) {
@@ -182,6 +185,51 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionForTheNextStart)
     manage_ogl();
     EXPECT_EQ(ogl_trees, 1);
     std::remove(path.c_str());
+}
+
+// Looking at the window, or clicking on its empty space, writes nothing:
+// a configuration folder that takes no file gives no notice at every visit.
+// A click writes the size shown only when the file asks for another.
+TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyWhenTheSizeDiffers)
+{
+    static std::vector<std::string> notices;
+    notices.clear();
+    plat_set_message_box_handler([](const char*, const char* text) { notices.push_back(text); });
+    open_settings_window(10);
+    std::string folder = ::testing::TempDir() + "vidres_" + std::to_string(getpid());
+    std::string path = folder + "/VidRes.prf";
+    const struct {
+        const char* file;      // what the file holds before; nullptr: no file, nor its folder
+        float xres, yres;      // the size in force
+        const char* after;     // what it holds after clicks on empty space
+        size_t notices;
+    } cases[] = {
+        {nullptr, 800, 600, nullptr, 0},                    // missing: asks for 800 x 600
+        {"I\n1 version\n800\n600\n", 800, 600, "I\n1 version\n800\n600\n", 0},
+        {"I\n1 version\n1024\n768\n", 1024, 768, "I\n1 version\n1024\n768\n", 0},
+        {"I\n1 version\n640\n480\n", 800, 600, "I\n1 version\n800\n600\n", 0},   // the size shown is kept
+        {nullptr, 1024, 768, nullptr, 3},                   // asks for another size: tried, and told
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        if (c.file) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(path, std::ios::binary) << c.file;
+        }
+        copy_bounded(res_path, path.c_str(), 400);
+        mnw.XRES = c.xres;
+        mnw.YRES = c.yres;
+        notices.clear();
+        for (int k = 0; k < 3; ++k) {
+            next_frame();
+            mouse(10, 10, 1, 1);
+            manage_ogl();
+        }
+        EXPECT_EQ(std::filesystem::exists(path), c.after != nullptr) << c.xres;
+        if (c.after) EXPECT_EQ(read_file(path), c.after) << c.xres;
+        EXPECT_EQ(notices.size(), c.notices) << c.xres;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsWindow, WeightsAndEnduranceOfTheBundledTrainer)

@@ -1,6 +1,6 @@
 #!/bin/sh
 # A tool started as a person would, from some other folder than its own: it
-# starts up, runs, refuses a second launch and closes cleanly when the
+# starts up, runs, refuses a second launch (saying so) and closes cleanly when the
 # desktop closes it, and keeps its log beside itself, not where it was
 # started. It runs from a copy of its program folder (the data folders
 # linked), so that nothing it writes lands in the build's program folder.
@@ -16,7 +16,8 @@ export XDG_CONFIG_HOME
 pid=$!
 sleep 4
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "$name ended during start-up with status $?"; exit 1; }
-timeout 10 "$exe" || { echo "second instance did not exit 0 at once"; kill -TERM "$pid"; exit 1; }
+timeout 10 "$exe" 2>"$tmp/second.err" || { echo "second instance did not exit 0 at once"; kill -TERM "$pid"; exit 1; }
+grep -q "$name is already running." "$tmp/second.err" || { echo "second instance did not say the program is already running"; kill -TERM "$pid"; exit 1; }
 kill -TERM "$pid"
 wait "$pid"
 rc=$?

@@ -10,8 +10,10 @@
 #include "toolkit/codes.h"
 #include "toolkit/env_file.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace gelvani {
 
@@ -76,6 +78,18 @@ void read_coastline()
     inf_use = saved_use;
 }
 
+const char* const ENDS_EARLY = "This terrain file is damaged: it ends too early!";
+const char* const POINT_OFF = "This terrain file is damaged: a point of its grid lies far off the square!";
+
+// Every point where the simulator takes it; it refuses the square otherwise.
+int grid_sound(const env_grid& g)
+{
+    for (int i = 0; i < GRID_I; ++i)
+        for (int j = 0; j < GRID_J; ++j)
+            if (!env_point_sound(g.lat[i][j], g.lon[i][j], g.elev[i][j], whole_lat(), whole_lon())) return 0;
+    return 1;
+}
+
 void damaged(const char* path, const char* what)
 {
     flat_sea();
@@ -134,10 +148,15 @@ void read_terrain()
     scan_failed = 0;
     if (!env_open(path)) {
         flat_sea();
+        // Too short for its header is a damaged square, not a missing one.
+        std::error_code ec;
+        std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size < 5) damaged(path, ENDS_EARLY);
     } else {
         static env_grid grid;
         env_read_grid(&grid, path);
-        int good = !scan_failed;
+        const char* fault = scan_failed ? ENDS_EARLY : grid_sound(grid) ? nullptr : POINT_OFF;
+        int good = !fault;
         for (int i = 0; i < GRID_I && good; ++i)
             for (int j = 0; j < GRID_J; ++j) {
                 planelat[i][j] = grid.lat[i][j];
@@ -149,7 +168,7 @@ void read_terrain()
         while (good) {
             env_obstacle o{};
             type = env_read_obstacle(&o, path);
-            if (scan_failed) good = 0;
+            if (scan_failed) good = 0, fault = ENDS_EARLY;
             else if (type == 99) {
                 // The end mark stays in its slot; no tool takes it for an obstacle.
                 if (slot < OBJ_SLOTS) obj_type[slot] = type;
@@ -169,7 +188,7 @@ void read_terrain()
             }
         }
         env_close();
-        if (!good) damaged(path, "This terrain file is damaged: it ends too early!");
+        if (!good) damaged(path, fault);
         else if (type != 99 && slot >= OBJ_SLOTS)
             MACIBM_alert("This terrain file holds more than 60000 obstacles!", path,
                          "Only the first 60000 are loaded.", "", ALERT_NOTICE);

@@ -13,6 +13,8 @@
 #include "toolkit/program_variant.h"
 
 #include <GL/gl.h>
+#include <cerrno>
+#include <cstring>
 
 const int ALERT_ABOUT = -82;
 const int ALERT_NOTICE = -81;
@@ -61,8 +63,12 @@ void program_texture_path(int number, const char* name, char* path)
     app_C(path, name);
 }
 
-int program_save_notice(const char* path)
+// The advice about .env files fits a terrain square whose folder is missing,
+// and nothing else: other failures get the toolkit's notice with the reason.
+int program_save_notice(const char* path, int error)
 {
+    size_t n = strlen(path);
+    if ((error != 0 && error != ENOENT) || n < 4 || strcmp(path + n - 4, ".env") != 0) return 0;
     MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", path,
                  "It is recommended that you only use Gelvani to modify existing .env files, not create new ones.",
                  "Start from a terrain square file that exists and save it under its own name.", ALERT_NOTICE);

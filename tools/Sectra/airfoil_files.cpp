@@ -126,15 +126,16 @@ int writeoutpart()
                      "Change the constants until the curves show, then save again.", ALERT_NOTICE);
         return 0;
     }
+    // The writer starts each file clean; the run's precision is the editor's
+    // own, carried from one file to the next.
+    std::streamsize run_precision = ouf.precision();
     // A failed open has shown its notice; the writes then go nowhere.
     int ok = ouf_open(msc.C_path, msc.device, FILE_VERSION);
+    ouf.precision(run_precision);
     if (msc.device == DEVICE_FLAP)
         write_flap();
     else
         write_airfoil();
-    // A failed stream leaves a field width unused; it must not pad the next
-    // file's header.
-    ouf.width(0);
     ok = ouf_close() && ok;
     // Only a file that is really there clears the mark.
     if (ok) msc.devicemod = 0;

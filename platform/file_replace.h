@@ -1,0 +1,26 @@
+// Replacing a file whole. The new contents go to a temporary file of this
+// save's own, created exclusively beside the file it replaces, and renamed
+// over it once complete: a failure or a kill leaves the old file whole, and
+// two saves of one file at once never share a temporary file.
+#pragma once
+
+#include <string>
+
+struct plat_replace {
+    std::string target;   // the file replaced: a symbolic link's final target
+    std::string temp;     // the temporary file written
+    int fd = -1;          // the temporary file, open from begin to commit
+};
+
+// The commit found another save's file in place of its own.
+const int PLAT_REPLACED_BY_OTHER = -1;
+
+// Creates the temporary file for path; 1 on success, else 0 with *error the
+// system's error number.
+int plat_replace_begin(const char* path, plat_replace* r, int* error);
+// Gives the temporary file the replaced file's owner and permission bits,
+// flushes it to the disk and renames it over the target; 1 when the target
+// then is this save's file. On 0 (*error set) no temporary file is left.
+int plat_replace_commit(plat_replace* r, int* error);
+// Drops the temporary file; the target stays as it was.
+void plat_replace_abandon(plat_replace* r);

@@ -1,0 +1,277 @@
+// Every saver of the suite against the failures a user meets: a folder that
+// refuses the file, a write that fails part-way, a name the file system
+// refuses. Each save runs in a program of its own (the savers' programs link
+// apart), started with the failure in force: a folder made read-only, entered
+// as the user "nobody" when the tests run as root (root writes anywhere); a
+// file-size limit with SIGXFSZ ignored, so that a write fails with EFBIG.
+#include "tests/support/scratch_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const SQUARE = "additional nav data/+030-120/+033-119.env";
+
+struct saver {
+    const char* program;   // the helper that runs it
+    const char* name;      // as the helper knows it
+    const char* file;      // the file it saves, below a program folder
+    std::string header;
+    int any_name;          // its path can be any name (chosen by the user or set by the test)
+};
+
+const saver savers[] = {
+    {SAVE_KORVAN, "aircraft", "Mine.acf", std::string("i\x2e\0\0\0", 5), 1},
+    {SAVE_SECTRA, "airfoil", "Mine.afl", "I\n363 version\n1234 device type code\n", 1},
+    {SAVE_SECTRA, "flap", "Mine.flp", "I\n363 version\n2345 device type code\n", 1},
+    {SAVE_GELVANI, "terrain", SQUARE, std::string("i\x04\0\0\0", 5), 0},
+    {SAVE_GELVANI, "apt_dat", "apt_dat", "I\n354 version\n354 version code 2\n", 1},
+    {SAVE_GELVANI, "nav_dat", "nav_dat", "I\n354 version\n354 version code 2\n", 1},
+    {SAVE_KORVAN, "preferences", "Korvan 4.prf", "I\n466 version\nTrainer.acf\n", 1},
+    {SAVE_GELVANI, "preferences", "Gelvani.prf", "I\n464 version\n33.000000 dat\n", 1},
+    {SAVE_KORVAN, "situation", "Mine.sit", "I\n466 version\nTrainer.acf\n", 1},
+};
+
+enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG };
+
+std::string bytes_of(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void put(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> names_in(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+class EverySaver : public ::testing::Test {
+protected:
+    std::string root;
+
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/korvan_saves_XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern));
+        root = pattern;
+        remove_at_exit(root);
+        // Another user must reach the folders below it.
+        chmod(root.c_str(), 0755);
+    }
+
+    // A program folder of its own: the file's path in it, its folders made.
+    std::string target_in(const std::string& folder, const std::string& file, mode_t mode = 0755)
+    {
+        std::string path = root + "/" + folder + "/" + file;
+        fs::create_directories(fs::path(path).parent_path());
+        for (fs::path p = fs::path(path).parent_path(); p.string().size() > root.size(); p = p.parent_path())
+            chmod(p.c_str(), mode);
+        return path;
+    }
+
+    // Runs one saver's program: the first save under the failure, the second
+    // after it ("-": none). What it prints and the notices it shows, in one
+    // pipe: a file would meet the size limit too.
+    std::string run(const saver& s, failure f, const std::string& first, const std::string& second)
+    {
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) return "no pipe";
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(pipe_fds[1], 1);
+            dup2(pipe_fds[1], 2);
+            close(pipe_fds[0]);
+            if (f == READ_ONLY_FOLDER && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            if (f == WRITE_FAILS_PART_WAY) {
+                signal(SIGXFSZ, SIG_IGN);
+                struct rlimit lim;
+                getrlimit(RLIMIT_FSIZE, &lim);
+                lim.rlim_cur = 16;   // the header, then no more
+                setrlimit(RLIMIT_FSIZE, &lim);
+            }
+            execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
+            _exit(4);
+        }
+        close(pipe_fds[1]);
+        std::string said;
+        char buf[4096];
+        ssize_t got;
+        while ((got = read(pipe_fds[0], buf, sizeof buf)) > 0) said.append(buf, (size_t)got);
+        close(pipe_fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << s.name << " ended with " << status;
+        return said;
+    }
+
+    // 1 when the run printed these results of its saves, in this order.
+    static int results(const std::string& said, const char* first, const char* second)
+    {
+        size_t a = first ? said.find(first) : 0;
+        size_t b = said.find(second);
+        return a != std::string::npos && b != std::string::npos && a <= b;
+    }
+
+    // A save as the second of a run, as the reference was made; 1 on success.
+    int save_second(const saver& s, const std::string& path)
+    {
+        static int n = 0;
+        std::string said = run(s, NONE, target_in("first" + std::to_string(n++), s.file), path);
+        return results(said, "first 1\n", "second 1\n");
+    }
+
+    // What the saver writes as the second save of a run that met no failure
+    // (the airfoil editor carries its precision from one file to the next).
+    std::string reference(const saver& s)
+    {
+        std::string first = target_in("reference/first", s.file);
+        std::string path = target_in("reference/second", s.file);
+        std::string said = run(s, NONE, first, path);
+        EXPECT_TRUE(results(said, "first 1\n", "second 1\n")) << s.name << said;
+        return bytes_of(path);
+    }
+};
+
+// Equal bytes, or where they part.
+::testing::AssertionResult same_bytes(const std::string& got, const std::string& want)
+{
+    if (got == want) return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    size_t from = at < 40 ? 0 : at - 40;
+    return ::testing::AssertionFailure() << got.size() << " bytes, " << want.size() << " wanted; they part at byte "
+                                         << at << ": \"" << got.substr(from, 80) << "\" for \""
+                                         << want.substr(from, 80) << "\"";
+}
+
+std::string label(const saver& s)
+{
+    return std::string(fs::path(s.program).filename().string()) + " " + s.name;
+}
+} // namespace
+
+TEST_F(EverySaver, FailureKeepsTheOldFileAndTheNextSaveIsWhole)
+{
+    const struct {
+        failure f;
+        const char* what;
+        const char* reason;   // what the system reported, named in the notice
+    } failures[] = {
+        {READ_ONLY_FOLDER, "read-only folder", "Permission denied"},
+        {WRITE_FAILS_PART_WAY, "write failing part-way", "File too large"},
+        {NAME_TOO_LONG, "name of 256 bytes", "File name too long"},
+    };
+    const std::string old_bytes = "the file as it was\n";
+    int n = 0;
+    for (const saver& s : savers) {
+        std::string right = reference(s);
+        ASSERT_EQ(right.compare(0, s.header.size(), s.header), 0) << label(s);
+        for (const auto& c : failures) {
+            if (c.f == NAME_TOO_LONG && !s.any_name) continue;
+            std::string case_name = label(s) + ", " + c.what;
+            std::string folder = "case" + std::to_string(n++);
+            std::string file = c.f == NAME_TOO_LONG ? std::string(252, 'n') + ".sav" : s.file;
+            std::string target = target_in(folder + "/failing", file);
+            std::string dir = fs::path(target).parent_path().string();
+            if (c.f != NAME_TOO_LONG) put(target, old_bytes);
+            if (c.f == READ_ONLY_FOLDER) chmod(dir.c_str(), 0555);
+            std::string next = target_in(folder + "/next", s.file, 0777);
+
+            std::string said = run(s, c.f, target, next);
+            chmod(dir.c_str(), 0755);
+            EXPECT_TRUE(results(said, "first 0\n", "second 1\n")) << case_name << "\n" << said;
+            // The notice names the file and the system's reason.
+            EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find(target), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find(c.reason), std::string::npos) << case_name << "\n" << said;
+            // Advice about terrain squares belongs to a square's missing folder alone.
+            EXPECT_EQ(said.find(".env files"), std::string::npos) << case_name << "\n" << said;
+            // The old file whole, and nothing else left beside it.
+            if (c.f == NAME_TOO_LONG) {
+                EXPECT_TRUE(names_in(dir).empty()) << case_name;
+            } else {
+                EXPECT_EQ(bytes_of(target), old_bytes) << case_name;
+                EXPECT_EQ(names_in(dir), std::set<std::string>{fs::path(target).filename().string()}) << case_name;
+            }
+            // The next save of the same run writes the right bytes.
+            EXPECT_TRUE(same_bytes(bytes_of(next), right)) << case_name;
+            EXPECT_EQ(names_in(fs::path(next).parent_path().string()).size(), 1u) << case_name;
+        }
+    }
+}
+
+TEST_F(EverySaver, KeepsThePermissionsAndTheLinkOfTheFileItReplaces)
+{
+    int n = 0;
+    for (const saver& s : savers) {
+        std::string right = reference(s);
+        std::string folder = "case" + std::to_string(n++);
+
+        std::string own = target_in(folder + "/own", s.file);
+        put(own, "old\n");
+        chmod(own.c_str(), 0600);
+        std::string other = target_in(folder + "/other", s.file);
+        put(other, "old\n");
+        chmod(other.c_str(), 0444);
+        for (const std::string& path : {own, other}) {
+            struct stat before;
+            stat(path.c_str(), &before);
+            EXPECT_TRUE(save_second(s, path)) << label(s);
+            struct stat after;
+            stat(path.c_str(), &after);
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << label(s) << " " << path;
+            EXPECT_TRUE(same_bytes(bytes_of(path), right)) << label(s);
+        }
+
+        // A link stays a link; the file it names is saved.
+        std::string link = target_in(folder + "/linked", s.file);
+        std::string real = target_in(folder + "/real", "kept elsewhere");
+        put(real, "old\n");
+        fs::create_symlink(fs::relative(real, fs::path(link).parent_path()), link);
+        EXPECT_TRUE(save_second(s, link)) << label(s);
+        EXPECT_TRUE(fs::is_symlink(link)) << label(s);
+        EXPECT_TRUE(same_bytes(bytes_of(real), right)) << label(s);
+        EXPECT_EQ(names_in(fs::path(link).parent_path().string()).size(), 1u) << label(s);
+        EXPECT_EQ(names_in(fs::path(real).parent_path().string()).size(), 1u) << label(s);
+    }
+}
+
+// A name the file system takes is saved, up to its longest.
+TEST_F(EverySaver, NamesUpTo255BytesAreSaved)
+{
+    int n = 0;
+    for (const saver& s : savers) {
+        if (!s.any_name) continue;
+        std::string right = reference(s);
+        for (int length : {251, 252, 255}) {
+            std::string path = target_in("case" + std::to_string(n++), std::string((size_t)length, 'x'));
+            EXPECT_TRUE(save_second(s, path)) << label(s) << " " << length;
+            EXPECT_TRUE(same_bytes(bytes_of(path), right)) << label(s) << " " << length;
+            EXPECT_EQ(names_in(fs::path(path).parent_path().string()).size(), 1u) << label(s);
+        }
+    }
+}

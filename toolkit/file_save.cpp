@@ -1,0 +1,136 @@
+// Saving: the shared writer `ouf` on a file of the save's own, put in place
+// of the old file only when complete, and the notice when it cannot be.
+#include "HL_FILE.h"
+
+#include "HL_MNW.h"
+#include "HL_TYPES.h"
+#include "program_variant.h"
+#include "platform/file_replace.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <locale>
+#include <string>
+
+// Programs without a wording of their own keep the toolkit's.
+__attribute__((weak)) int program_save_notice(const char*, int)
+{
+    return 0;
+}
+
+namespace {
+// The save under way.
+int ouf_pending;
+std::string save_path;   // as the user named it
+plat_replace pending;
+
+// Whatever an earlier save left on the stream (a field width, a precision,
+// a failed state) must not shape this file.
+void clean_stream()
+{
+    ouf.clear();
+    ouf.exceptions(std::ios::goodbit);
+    ouf.flags(std::ios::dec | std::ios::skipws);
+    ouf.width(0);
+    ouf.precision(6);
+    ouf.fill(' ');
+    ouf.imbue(std::locale::classic());
+}
+
+// What the user can do about the system's reason.
+const char* advice_for(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "Make room on the disk, then save again.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "Make the folder and the file writable for you, or save somewhere else.";
+    case ENAMETOOLONG: return "Save it under a shorter name.";
+    default: return "Nothing on the disk was changed; try saving again.";
+    }
+}
+
+int fail(int error)
+{
+    if (ouf.is_open()) ouf.close();
+    ouf.clear();
+    plat_replace_abandon(&pending);
+    save_notice(save_path.c_str(), error);
+    return 0;
+}
+
+// The error of a stream that failed, as the system reported it; a failure
+// without one is an input/output error.
+int stream_error()
+{
+    return errno ? errno : EIO;
+}
+} // namespace
+
+void save_notice(const char* C_path, int error)
+{
+    if (program_save_notice(C_path, error)) return;
+    if (error == 0 || error == ENOENT) {
+        MACIBM_alert("I could not save the file! Could the directory that the file sits in be missing?", C_path,
+                     "Could the file be flagged as read-only? This happens in Windows if you copy it from a CD!",
+                     "Try putting this app in the background and then flag the file as NOT read-only, or creating the folder listed in the path above.",
+                     ALERT_NOTICE);
+        return;
+    }
+    char reason[200];
+    if (error == PLAT_REPLACED_BY_OTHER)
+        snprintf(reason, sizeof reason, "Another program saved this file at the same moment: the file holds its version.");
+    else
+        snprintf(reason, sizeof reason, "The system reported: %s.", strerror(error));
+    MACIBM_alert("I could not save the file!", C_path, reason, advice_for(error), ALERT_NOTICE);
+}
+
+int ouf_open(const char* C_path, int ftype, int version)
+{
+    if (ouf.is_open()) ouf.close();
+    if (ouf_pending) plat_replace_abandon(&pending);
+    ouf_pending = 0;
+    clean_stream();
+    int error = 0;
+    save_path = C_path ? C_path : "";
+    if (!plat_replace_begin(save_path.c_str(), &pending, &error)) return fail(error);
+    errno = 0;
+    if (ftype == 203 || ftype == 204) {
+        ouf.open(pending.temp, std::ios::out | std::ios::binary | std::ios::trunc);
+        unsigned char v[4] = {(unsigned char)(version & 0xFF), (unsigned char)((version >> 8) & 0xFF),
+                              (unsigned char)((version >> 16) & 0xFF), (unsigned char)((version >> 24) & 0xFF)};
+        ouf.put('i');
+        ouf.write((const char*)v, 4);
+    } else {
+        ouf.open(pending.temp, std::ios::out | std::ios::trunc);
+        ouf.setf(std::ios::fixed, std::ios::floatfield);
+        ouf << "I\n" << version << " version\n";
+    }
+    if (!ouf.good()) return fail(stream_error());
+    ouf_pending = 1;
+    return 1;
+}
+
+int ouf_close()
+{
+    if (!ouf_pending) {
+        if (ouf.is_open()) ouf.close();
+        ouf.clear();
+        return 0;
+    }
+    ouf_pending = 0;
+    // A stream that failed while the caller wrote still has that write's error.
+    if (!ouf.good()) return fail(stream_error());
+    errno = 0;
+    ouf.flush();
+    if (!ouf.good()) return fail(stream_error());
+    ouf.close();
+    if (ouf.fail()) return fail(stream_error());
+    ouf.clear();
+    int error = 0;
+    if (!plat_replace_commit(&pending, &error)) return fail(error);
+    return 1;
+}
