@@ -2,7 +2,10 @@
 // test: a situation loaded while paused, and aircraft the loader refuses.
 #include "controls_support.h"
 
+#include "flight/cockpit_calls.h"
+#include "platform/window.h"
 #include "records/cockpit_state.h"
+#include "toolkit/program_variant.h"
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
 #include "records/world_state.h"
@@ -17,6 +20,8 @@
 #include "tests/support/scratch_files.h"
 
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -89,6 +94,43 @@ TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
     msc.paused = 0;
 }
 
+namespace {
+// The trainer's file, spoiled, as `name` in a scratch folder; pln stays the
+// aircraft flying. Returns the path.
+std::string spoiled_trainer(const char* name, void (*spoil)())
+{
+    const std::string path = testing::TempDir() + name;
+    remove_at_exit(path);
+    planestruct flying = pln;
+    EXPECT_EQ(read_plane_file("Trainer.acf", flying.C_path), 1);
+    spoil();
+    EXPECT_TRUE(write_plane_file(path.c_str()));
+    pln = flying;
+    return path;
+}
+
+// The NAV 2 frequency after a click on its whole-megahertz knob, upper half,
+// where the trainer's panel has it.
+int nav2_after_click()
+{
+    nav.nf[1] = 11000;
+    mnw.mouse_clicked = 1;
+    manage_das(600, 178);
+    mnw.mouse_clicked = 0;
+    return nav.nf[1];
+}
+
+// The layout of the panel that the records do not hold.
+std::vector<unsigned char> layout_bytes()
+{
+    std::vector<unsigned char> b;
+    for (const auto& part : {bytes(osrad), bytes(oseng), bytes(en_x), bytes(en_y), bytes(thro_x), bytes(prop_x),
+                             bytes(mixt_x)})
+        b.insert(b.end(), part.begin(), part.end());
+    return b;
+}
+} // namespace
+
 TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
 {
     const struct {
@@ -99,31 +141,47 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         {"NoPower.acf", [] { pln.pmax = 0; },
          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
         {"NoChord.acf", [] { pln.Croot[0] = 0; }, "has a chord of zero."},
+        {"NoFoil.acf", [] { copy_bounded(pln.Tafl1[6], "Lost foil.afl", 400); },
+         "An airfoil file could not be found! The name of the airfoil is:|.*Lost foil.afl|The file is used by "
+         "the:|left wing 2"},
+        {"NoFlap.acf", [] { copy_bounded(pln.flap_str, "Lost flap.flp", 400); },
+         "The flap file that is required by the aircraft you are attempting to fly could not be found.|.*|.*Lost "
+         "flap.flp|"},
+        // Turn-slip in slot 4: four wide instruments in the top row.
+        {"FourWide.acf", [] { pln.ins_of_loc[4] = 5; },
+         "Invalid panel specification!|.*|.*|.*The airplane in question is: FourWide.acf"},
+        // Refused by the last design checks, long after its panel (glass,
+        // with the radio stack and engine gauges moved) was laid out.
+        {"GlassRadar.acf",
+         [] {
+             pln.paneltype = 2;
+             pln.supptype = 6;
+             pln.radiotype = 2;
+         },
+         "You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL."},
     };
     for (const auto& c : cases) {
         SetUp();
         start_in_air(300, 90, 1.6f * msc.est_Vs);
         fly(1);
-        // The trainer's file, spoiled, in a scratch folder.
         const std::string trainer = pln.C_path;
-        chosen = testing::TempDir() + c.name;
-        remove_at_exit(chosen);
-        planestruct flying = pln;
-        ASSERT_EQ(read_plane_file("Trainer.acf", trainer.c_str()), 1);
-        c.spoil();
-        ASSERT_TRUE(write_plane_file(chosen.c_str()));
-        pln = flying;
+        const int tuned = nav2_after_click();
+        ASSERT_NE(tuned, 11000);
+        chosen = spoiled_trainer(c.name, c.spoil);
 
-        const auto p = bytes(pln), a = bytes(afl), f = bytes(flt), i = bytes(ins);
+        const auto p = bytes(pln), a = bytes(afl), f = bytes(flt), i = bytes(ins), l = layout_bytes();
         APPLICATION_handlemenu(100);
         ASSERT_FALSE(gdone) << c.name;
         ASSERT_EQ(control_notices.size(), 1u) << c.name;
-        EXPECT_NE(control_notices[0].find(c.notice), std::string::npos) << control_notices[0];
+        EXPECT_TRUE(std::regex_search(control_notices[0], std::regex(c.notice))) << control_notices[0];
         EXPECT_TRUE(bytes(pln) == p) << c.name;
         EXPECT_TRUE(bytes(afl) == a) << c.name;
         EXPECT_TRUE(bytes(flt) == f) << c.name;
         EXPECT_TRUE(bytes(ins) == i) << c.name;
+        EXPECT_TRUE(layout_bytes() == l) << c.name;
         EXPECT_EQ(std::string(pln.C_path), trainer);
+        // The panel answers where the trainer's has its knobs.
+        EXPECT_EQ(nav2_after_click(), tuned) << c.name;
 
         // And it flies on.
         const double x = flt.X;
@@ -131,4 +189,40 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         EXPECT_GT(flt.X - x, 20) << c.name;
         EXPECT_GT(flt.vind, 40) << c.name;
     }
+}
+
+namespace {
+std::string file_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The desktop closes the window while the notice is up.
+void close_window_at_notice(const char*, const char*)
+{
+    program_window_closed();
+}
+} // namespace
+
+// The refused aircraft is never the last one flown: the next start opens on
+// the aircraft that flew.
+TEST_F(MenuLoads, ClosingTheWindowAtARefusalKeepsTheFlyingAircraft)
+{
+    start_in_air(300, 90, 1.6f * msc.est_Vs);
+    fly(1);
+    const std::string trainer = pln.C_path;
+    const std::string prefs = testing::TempDir() + "close_at_refusal.prf";
+    remove_at_exit(prefs);
+    copy_bounded(prf_path, prefs.c_str(), 400);
+    env.apt_list_max = intmax2(env.apt_list_max, 0);   // a region is loaded
+    chosen = spoiled_trainer("Refused.acf", [] { pln.pmax = 0; });
+
+    plat_set_message_box_handler(close_window_at_notice);
+    APPLICATION_handlemenu(100);
+    EXPECT_EQ(gdone, 1);
+    const std::string saved = file_text(prefs);
+    EXPECT_NE(saved.find(trainer), std::string::npos);
+    EXPECT_EQ(saved.find("Refused.acf"), std::string::npos);
+    gdone = 0;
 }
