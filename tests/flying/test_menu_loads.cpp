@@ -19,19 +19,22 @@
 
 #include "tests/support/scratch_files.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-// The file the chooser answers with, and the windows opened.
+// The file the chooser answers with, and the windows opened; the aircraft
+// chooser can be closed on its own.
 std::string chosen;
+int aircraft_chooser_closed;
 std::vector<int> windows_opened;
 extern "C" {
-int __wrap__Z11MACIBM_openiPcS_(int, char* file, char* path)
+int __wrap__Z11MACIBM_openiPcS_(int type, char* file, char* path)
 {
-    if (chosen.empty()) return 0;
+    if (chosen.empty() || (type == 203 && aircraft_chooser_closed)) return 0;
     copy_bounded(path, chosen.c_str(), 400);
     copy_bounded(file, chosen.substr(chosen.rfind('/') + 1).c_str(), 400);
     return 1;
@@ -48,6 +51,7 @@ struct MenuLoads : TrainerFlight {
     {
         TrainerFlight::SetUp();
         chosen.clear();
+        aircraft_chooser_closed = 0;
         windows_opened.clear();
         done_initing = 1;   // a flight under way
     }
@@ -225,4 +229,34 @@ TEST_F(MenuLoads, ClosingTheWindowAtARefusalKeepsTheFlyingAircraft)
     EXPECT_NE(saved.find(trainer), std::string::npos);
     EXPECT_EQ(saved.find("Refused.acf"), std::string::npos);
     gdone = 0;
+}
+
+// A situation whose aircraft file is gone: the notice, the chooser, and
+// closing it keeps the aircraft flying.
+TEST_F(MenuLoads, ASituationWhoseAircraftIsGoneKeepsTheFlyingAircraft)
+{
+    start_in_air(300, 90, 1.6f * msc.est_Vs);
+    fly(1);
+    const std::string trainer = pln.C_path;
+    chosen = testing::TempDir() + "aircraft_gone.sit";
+    remove_at_exit(chosen);
+    copy_bounded(pln.C_file, "Gone.acf", 400);
+    copy_bounded(pln.C_path, (testing::TempDir() + "Gone.acf").c_str(), 400);
+    ASSERT_TRUE(dump_prefs(chosen.c_str(), 202));
+    copy_bounded(pln.C_file, "Trainer.acf", 400);
+    copy_bounded(pln.C_path, trainer.c_str(), 400);
+    const auto p = bytes(pln), a = bytes(afl);
+
+    aircraft_chooser_closed = 1;
+    APPLICATION_handlemenu(102);
+    ASSERT_FALSE(gdone);
+    ASSERT_EQ(control_notices.size(), 1u);
+    EXPECT_NE(control_notices[0].find("Gone.acf|could not be found"), std::string::npos) << control_notices[0];
+    EXPECT_TRUE(bytes(pln) == p);
+    EXPECT_TRUE(bytes(afl) == a);
+    // The situation's place, flown by the trainer.
+    const double x = flt.X, z = flt.Z;
+    fly(1);
+    EXPECT_GT(std::hypot(flt.X - x, flt.Z - z), 20);
+    EXPECT_GT(flt.vind, 40);
 }
