@@ -2,7 +2,8 @@
 #pragma once
 
 // Loads the aircraft file named by pln.C_path / pln.C_file: a missing file
-// sends the user to the file chooser (cancelling it ends the program). Then
+// sends the user to the file chooser (cancelling it ends the program at
+// start-up; in flight the aircraft flying stays, as for a refusal). Then
 // converts the record to SI and centre-of-gravity coordinates, lays out the
 // panel, reads the airfoils, builds the elements, finite-wing factors and
 // propeller discs, completes the aircraft (finishplane) and reloads the

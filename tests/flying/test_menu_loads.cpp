@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -213,22 +214,33 @@ void close_window_at_notice(const char*, const char*)
 // the aircraft that flew.
 TEST_F(MenuLoads, ClosingTheWindowAtARefusalKeepsTheFlyingAircraft)
 {
-    start_in_air(300, 90, 1.6f * msc.est_Vs);
-    fly(1);
-    const std::string trainer = pln.C_path;
-    const std::string prefs = testing::TempDir() + "close_at_refusal.prf";
-    remove_at_exit(prefs);
-    copy_bounded(prf_path, prefs.c_str(), 400);
-    env.apt_list_max = intmax2(env.apt_list_max, 0);   // a region is loaded
-    chosen = spoiled_trainer("Refused.acf", [] { pln.pmax = 0; });
+    const struct {
+        const char* name;
+        void (*spoil)(const std::string& path);
+    } cases[] = {
+        {"Refused.acf", [](const std::string&) {}},   // no engine power: refused by the design checks
+        {"Damaged.acf", [](const std::string& path) { std::filesystem::resize_file(path, 1000); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        start_in_air(300, 90, 1.6f * msc.est_Vs);
+        fly(1);
+        const std::string trainer = pln.C_path;
+        const std::string prefs = testing::TempDir() + "close_at_refusal.prf";
+        remove_at_exit(prefs);
+        copy_bounded(prf_path, prefs.c_str(), 400);
+        env.apt_list_max = intmax2(env.apt_list_max, 0);   // a region is loaded
+        chosen = spoiled_trainer(c.name, [] { pln.pmax = 0; });
+        c.spoil(chosen);
 
-    plat_set_message_box_handler(close_window_at_notice);
-    APPLICATION_handlemenu(100);
-    EXPECT_EQ(gdone, 1);
-    const std::string saved = file_text(prefs);
-    EXPECT_NE(saved.find(trainer), std::string::npos);
-    EXPECT_EQ(saved.find("Refused.acf"), std::string::npos);
-    gdone = 0;
+        plat_set_message_box_handler(close_window_at_notice);
+        APPLICATION_handlemenu(100);
+        EXPECT_EQ(gdone, 1) << c.name;
+        const std::string saved = file_text(prefs);
+        EXPECT_NE(saved.find(trainer), std::string::npos) << c.name;
+        EXPECT_EQ(saved.find(c.name), std::string::npos) << c.name;
+        gdone = 0;
+    }
 }
 
 // A situation whose aircraft file is gone: the notice, the chooser, and
