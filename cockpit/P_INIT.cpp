@@ -10,6 +10,7 @@
 #include "toolkit/plane_record.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 float osrad, oseng;
@@ -47,10 +48,15 @@ void clear_layout()
     memset(mixt_x, 0, sizeof mixt_x);
 }
 
-void check_wide_rows()
+// 0 when a row holds more than three wide instruments: the aircraft is
+// refused, named in the notice.
+int check_wide_rows()
 {
-    if (panel_rows_overfull(pln.ins_of_loc))
-        MACIBM_alert(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], panel_rows_alert[3], ALERT_FATAL);
+    if (!panel_rows_overfull(pln.ins_of_loc)) return 1;
+    char fix[520];
+    snprintf(fix, sizeof fix, "%s The airplane in question is: %s", panel_rows_alert[3], pln.C_file);
+    refuse_aircraft(panel_rows_alert[0], panel_rows_alert[1], panel_rows_alert[2], fix);
+    return 0;
 }
 
 void place_row(int first_slot, float y)
@@ -208,7 +214,7 @@ void init_panel_layout()
     pln.ecam = (pln.paneltype == 2 || pln.numen > 2) && !pln.is_heli;
     pln.tape = pln.numen > 2;
 
-    check_wide_rows();
+    if (!check_wide_rows()) return;
     place_row(1, ROW_TOP_Y);
     place_row(5, ROW_BOTTOM_Y);
     if (pln.paneltype == 2) place_glass_panel();
@@ -247,6 +253,37 @@ void init_panel_layout()
     set_levers();
     set_engine_gauges();
     set_glide_slope_box();
+}
+
+namespace {
+// The layout of the panel flying while another aircraft is judged.
+struct {
+    float osrad, oseng;
+    float en_x[3][4], en_y[3];
+    float thro_x[4], prop_x[4], mixt_x[4];
+} kept;
+
+struct layout_field {
+    float* live;
+    float* kept;
+    size_t bytes;
+};
+const layout_field layout_fields[] = {
+    {&osrad, &kept.osrad, sizeof osrad},         {&oseng, &kept.oseng, sizeof oseng},
+    {&en_x[0][0], &kept.en_x[0][0], sizeof en_x}, {en_y, kept.en_y, sizeof en_y},
+    {thro_x, kept.thro_x, sizeof thro_x},        {prop_x, kept.prop_x, sizeof prop_x},
+    {mixt_x, kept.mixt_x, sizeof mixt_x},
+};
+} // namespace
+
+void keep_panel_layout()
+{
+    for (const auto& f : layout_fields) memcpy(f.kept, f.live, f.bytes);
+}
+
+void put_back_panel_layout()
+{
+    for (const auto& f : layout_fields) memcpy(f.live, f.kept, f.bytes);
 }
 
 int gage_me(float data)

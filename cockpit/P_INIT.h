@@ -5,7 +5,8 @@
 // init_panel_layout (declared where load_plane calls it) places the
 // instruments, the engine gauges and levers and the glide-slope box, sets the
 // dial scales and the attitude-indicator rows. Runs inside load_plane on the
-// converted record; more than three wide instruments in a row end the program.
+// converted record; more than three wide instruments in a row refuse the
+// aircraft (refuse_aircraft) and leave the layout unfinished.
 #include "flight/cockpit_calls.h"
 
 // A gauge maximum rounded up to a full-scale value (2700 -> 3000).

@@ -46,42 +46,44 @@ void banner_line()
     trk << std::string(100, (char)0xA5) << "\n";
 }
 
-// The chooser for another aircraft: 0 when the program is ending; cancelling
-// it ends the program.
+// The chooser for another aircraft: 0 when it was closed. At start-up
+// closing it ends the program; in flight the aircraft flying stays.
 int choose_aircraft()
 {
     C_to_C("Untitled.acf", pln.C_file);
     if (MACIBM_open(203, pln.C_file, pln.C_path)) return 1;
-    if (!gdone) MACIBM_alert("File opening failed or aborted.", "", "", "", ALERT_FATAL);
+    if (!gdone && !done_initing) MACIBM_alert("File opening failed or aborted.", "", "", "", ALERT_FATAL);
     return 0;
 }
 
+void put_back_flying_names();
+
 // 0 when the program is ending while the file is being asked for (no one is
-// left to answer an alert), or when a damaged file was chosen while an
-// aircraft is already flying: that aircraft stays.
+// left to answer an alert), or when in flight a damaged file was chosen or
+// the chooser closed: the aircraft flying stays.
 int open_aircraft_file()
 {
-    int got;
-    while ((got = read_plane_file(pln.C_file, pln.C_path)) != 1) {
+    char file[400], path[400];
+    for (;;) {
+        copy_bounded(file, pln.C_file, 400);
+        copy_bounded(path, pln.C_path, 400);
+        // While a notice about the chosen file is up, the record names the
+        // aircraft flying, so that a Quit then keeps that one.
+        if (done_initing) put_back_flying_names();
+        int got = read_plane_file(file, path);
+        if (got == 1) return 1;
         if (gdone) return 0;
         // The damaged file has been reported; at start-up there is nothing
         // to fly yet, so the user chooses another.
         if (got < 0 && done_initing) return 0;
-        if (got == 0) {
-            char path[400];
-            copy_bounded(path, pln.C_path, 400);
+        if (got == 0)
             MACIBM_alert("The aircraft file that you last used ", path,
                          "could not be found in the same folder as the 'Korvan' application.",
                          "I will therefore shunt you directly to the aircraft opening routine, where you will select the aircraft you want to fly.",
                          ALERT_NOTICE);
-        }
         if (!choose_aircraft()) return 0;
     }
-    return 1;
 }
-
-// Set by the first refusal of the aircraft being loaded.
-int unflyable = 0;
 
 // Whatever the file or the last aircraft left in the derived fields is
 // recomputed from zero: the sums and maps below add into them.
@@ -276,7 +278,8 @@ void log_airfoil(const char* label, float alpha, float trat, float re, const cha
         << path << ".\n";
 }
 
-void read_airfoils(int p)
+// 0 when a file was refused.
+int read_airfoils(int p)
 {
     char path[2][2][400];
     float alpha[2][2];
@@ -284,7 +287,7 @@ void read_airfoils(int p)
     for (int rt = 0; rt < 2; ++rt) {
         for (int re = 0; re < 2; ++re) {
             copy_bounded(path[rt][re], names[rt][re], 400);
-            grabafoil(path[rt][re], p, rt, re, &alpha[rt][re]);
+            if (!grabafoil(path[rt][re], p, rt, re, &alpha[rt][re])) return 0;
         }
     }
     // Two tables of one Reynolds number act as one.
@@ -299,6 +302,7 @@ void read_airfoils(int p)
     log_airfoil("   root hi Re: alphamax=", alpha[0][1], afl.trat[p][0], afl.Re[p][0][1], path[0][1]);
     log_airfoil("   tip  lo Re: alphamax=", alpha[1][0], afl.trat[p][1], afl.Re[p][1][0], path[1][0]);
     log_airfoil("   tip  hi Re: alphamax=", alpha[1][1], afl.trat[p][1], afl.Re[p][1][1], path[1][1]);
+    return 1;
 }
 
 void build_elements(int p)
@@ -377,7 +381,7 @@ float biplane_efficiency(int p, float e)
 void build_finite_wing(int p)
 {
     trk << "Finite-Wing & Element Build-Up for " << part_name(p) << ":\n";
-    read_airfoils(p);
+    if (!read_airfoils(p)) return;
     pln.sweepnow[p] = pln.sweep1[p];
     build_elements(p);
 
@@ -467,13 +471,23 @@ void work_down_circle(float r, float* y, float* x1, float* x2)
 }
 
 int plane_refused = 0;
+int unflyable = 0;
+char refusal_notice[4][400];
 
 void refuse_aircraft(const char* l1, const char* l2, const char* l3, const char* l4)
 {
     if (unflyable) return;   // the first reason is the one told
     unflyable = 1;
+    // The lines may name the refused record's own fields, which the put-back
+    // overwrites before the notice is shown.
+    const char* lines[4] = {l1, l2, l3, l4};
+    for (int k = 0; k < 4; ++k) copy_bounded(refusal_notice[k], lines[k], 400);
+}
+
+void tell_refusal()
+{
     trk.flush();
-    MACIBM_alert(l1, l2, l3, l4, ALERT_NOTICE);
+    MACIBM_alert(refusal_notice[0], refusal_notice[1], refusal_notice[2], refusal_notice[3], ALERT_NOTICE);
 }
 
 namespace {
@@ -496,10 +510,12 @@ int derive_plane()
     if (unflyable) return 0;
 
     init_panel_layout();
+    if (unflyable) return 0;
 
     for (int p = 0; p < PARTS_WITH_ELEMENTS; ++p) {
         if (!have_this_part(p)) continue;
         build_finite_wing(p);
+        if (unflyable) return 0;
         if (p <= 3 && pln.entype >= 1 && pln.entype <= 3) build_prop_disc(p);
     }
 
@@ -508,47 +524,73 @@ int derive_plane()
     return !unflyable;
 }
 
-// What a load changes of the aircraft flying, kept while its successor is
-// judged.
+// Everything a load changes of the aircraft flying, kept while its successor
+// is judged: a refusal at any point puts it all back.
 struct {
     planestruct pln;
     airfoilstruct afl;
     flightstruct flt;
     inststruct ins;
     float est_Vs;
+    // The names of the aircraft flying: the caller has already put the
+    // chosen file's names into the record when the load begins.
+    char file[400], path[400];
 } flying;
+
+void keep_flying()
+{
+    flying.pln = pln;
+    flying.afl = afl;
+    flying.flt = flt;
+    flying.ins = ins;
+    flying.est_Vs = msc.est_Vs;
+    keep_panel_layout();
+}
+
+void put_back_flying_names()
+{
+    memcpy(pln.C_file, flying.file, sizeof pln.C_file);
+    memcpy(pln.C_path, flying.path, sizeof pln.C_path);
+}
+
+void put_back_flying()
+{
+    pln = flying.pln;
+    afl = flying.afl;
+    flt = flying.flt;
+    ins = flying.ins;
+    msc.est_Vs = flying.est_Vs;
+    put_back_panel_layout();
+    put_back_flying_names();
+}
 } // namespace
 
 void load_plane()
 {
     plane_refused = 0;
-    if (done_initing) {
-        flying.pln = pln;
-        flying.afl = afl;
-        flying.flt = flt;
-        flying.ins = ins;
-        flying.est_Vs = msc.est_Vs;
-    }
+    if (done_initing) keep_flying();
     for (;;) {
         if (!open_aircraft_file()) {
+            if (done_initing) put_back_flying_names();
             plane_refused = !gdone;
             return;
         }
         if (derive_plane()) break;
         if (done_initing) {
-            // The flight goes on with the aircraft it had.
-            pln = flying.pln;
-            afl = flying.afl;
-            flt = flying.flt;
-            ins = flying.ins;
-            msc.est_Vs = flying.est_Vs;
+            // The flight goes on with the aircraft it had, whole before the
+            // notice is up: closing the window then quits with that aircraft.
+            put_back_flying();
             plane_refused = 1;
+            tell_refusal();
             return;
         }
         // At start-up nothing flies yet: the user chooses another aircraft,
         // so an aircraft that became unflyable never locks the program out.
+        tell_refusal();
         if (!choose_aircraft()) return;
     }
+    memcpy(flying.file, pln.C_file, sizeof flying.file);
+    memcpy(flying.path, pln.C_path, sizeof flying.path);
     note_shared_foils();
     trk.flush();
     reload_sounds();

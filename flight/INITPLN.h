@@ -2,23 +2,31 @@
 #pragma once
 
 // Loads the aircraft file named by pln.C_path / pln.C_file: a missing file
-// sends the user to the file chooser (cancelling it ends the program). Then
+// sends the user to the file chooser (cancelling it ends the program at
+// start-up; in flight the aircraft flying stays, as for a refusal). Then
 // converts the record to SI and centre-of-gravity coordinates, lays out the
 // panel, reads the airfoils, builds the elements, finite-wing factors and
 // propeller discs, completes the aircraft (finishplane) and reloads the
 // sounds. The derivation is logged to trk ("Korvan.out").
-// A damaged file (short, of a wrong version, unreadable) or a design the
-// flight model cannot fly is reported; at start-up the chooser then opens as
-// for a missing file, while an aircraft is flying that aircraft stays loaded,
-// its records and flight as they were, and plane_refused is set.
+// A damaged file (short, of a wrong version, unreadable), a missing or
+// damaged airfoil or flap file, a panel that cannot be laid out or a design
+// the flight model cannot fly is reported; at start-up the chooser then
+// opens as for a missing file, while an aircraft is flying that aircraft
+// stays loaded, everything the load touched as it was (records, names,
+// flight, panel layout), and plane_refused is set. The notice is shown only
+// once all that is put back.
 void load_plane();
 // 1 when the last load_plane kept the loaded aircraft because the chosen
-// file was damaged or unflyable; the caller then puts back the names it
-// changed.
+// file was damaged or unflyable (or, in flight, the chooser was closed).
 extern int plane_refused;
-// The loader's notice that the aircraft being loaded cannot be flown; only
-// the first reason of one load is told, and the load then fails.
+// The loader's refusal of the aircraft being loaded: only the first reason
+// of one load is kept (in refusal_notice, unflyable set), and the load then
+// fails; load_plane shows it with tell_refusal once it has put back what the
+// load touched.
 void refuse_aircraft(const char* l1, const char* l2, const char* l3, const char* l4);
+extern int unflyable;
+extern char refusal_notice[4][400];
+void tell_refusal();
 
 // A lifting part with the part whose root its tip meets, or whose tip meets
 // its root (same dihedral within 30 degrees), taken as one wing: the part

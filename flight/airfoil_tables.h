@@ -4,14 +4,16 @@
 
 // Resolves `name` (400 bytes) in place into the program's "airfoils" folder
 // and reads it into afl[EN][RT][Re] and afl.trat[EN][RT]; *alpha gets the
-// stall angle of its constants line. A missing, foreign or cut-short file is
-// fatal.
-void grabafoil(char* name, int EN, int RT, int Re, float* alpha);
+// stall angle of its constants line. A missing, foreign or cut-short file
+// refuses the aircraft (refuse_aircraft, naming the file and the part),
+// leaves afl as it was and returns 0; 1 when read.
+int grabafoil(char* name, int EN, int RT, int Re, float* alpha);
 
 // Resolves pln.flap_str in place into the "flaps" folder and reads its 51
 // rows into pln.clflap, pln.cdflap, pln.cmflap. A missing, foreign or
-// cut-short file is fatal. The caller reads it only when pln.flapEQ is set.
-void read_flap_tables();
+// cut-short file refuses the aircraft, leaves the tables as they were and
+// returns 0; 1 when read. The caller reads it only when pln.flapEQ is set.
+int read_flap_tables();
 
 // One coefficient blended between the low- and high-Reynolds slots of a
 // station by the element's Reynolds number (millions): clamped into the

@@ -9,6 +9,10 @@
 // cockpit/P_INIT.cpp: places the instruments, gauges and glide-slope box from
 // the converted aircraft record.
 void init_panel_layout();
+// cockpit/P_INIT.cpp: keeps the layout of the panel flying while another
+// aircraft is judged, and puts it back when that one is refused.
+void keep_panel_layout();
+void put_back_panel_layout();
 // cockpit/DO_ATC.cpp: forgets the dialogue's timers and memories.
 void reset_atc_dialogue();
 // cockpit/DO_ATC.cpp: the flight-plan phase machine (ack 1: the pilot checked

@@ -644,7 +644,7 @@ void finishplane()
     add_engine_masses();
     find_body_areas();
     find_slat_effect();
-    if (pln.flapEQ) read_flap_tables();
+    if (pln.flapEQ && !read_flap_tables()) return;
     size_gear_springs();
     find_resting_attitude();
     estimate_stall_speed();

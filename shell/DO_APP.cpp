@@ -101,6 +101,9 @@ void file_flight_plan()
 void APPLICATION_update()
 {
     static int first_frame = 1;
+    // Ending: the window closed at a notice during start-up leaves a frame
+    // whose flight would be on an aircraft not yet loaded.
+    if (gdone) return;
     if (mnw.topwin != 0) {
         run_window_handler(mnw.topwin);
         return;

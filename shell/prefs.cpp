@@ -584,7 +584,7 @@ int dump_prefs(const char* path, int ftype)
 
 void hardprefs()
 {
-    MACIBM_alert("Welcome to Korvan for Macintosh/Windows.",
+    MACIBM_alert("Welcome to Korvan.",
                  "Since you have never flown with us before, you will now select an aircraft to start your flying in Korvan.",
                  "", "", ALERT_NOTICE);
     copy_bounded(pln.C_file, "Untitled.acf", 400);

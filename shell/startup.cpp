@@ -54,6 +54,8 @@ void korvan_startup()
     const float default_Y = set.cus_Y;
     const int first_run = !start_prefs(prf_path);
     if (first_run) hardprefs();
+    // The window was closed at the welcome or a preferences notice.
+    if (gdone) return;
     clear_graph();
     load_region();
     load_plane();

@@ -296,6 +296,25 @@ TEST_F(DesignChecks, DesignsThatWouldPutInfinitiesIntoTheFlightAreRefused)
     run(cases, [this] { trainer(); }, [this] { load(); });
 }
 
+// Files the design names but the program folder lacks, and a panel that
+// cannot be laid out: told, then the chooser, as for any refusal.
+TEST_F(DesignChecks, MissingTablesAndAFourthWideInstrumentAreRefused)
+{
+    std::vector<Refusal> cases = {
+        {"missing airfoil", [] { copy_bounded(pln.Tafl1[6], "Lost foil.afl", 400); },
+         {"An airfoil file could not be found! The name of the airfoil is:", "Lost foil.afl",
+          "The file is used by the:", "left wing 2"}},
+        {"missing flap file", [] { copy_bounded(pln.flap_str, "Lost flap.flp", 400); },
+         {"The flap file that is required by the aircraft you are attempting to fly could not be found.",
+          "The name of the missing flap file is: ", "Lost flap.flp",
+          "Make sure the missing flap file is in the 'flaps' folder."}},
+        {"four wide in the top row", [] { pln.ins_of_loc[4] = 5; },
+         {"Invalid panel specification!", "THREE WIDE INSTRUMENTS ON EACH ROW",
+          "The airplane in question is: Test.acf"}},
+    };
+    run(cases, [this] { trainer(); }, [this] { load(); });
+}
+
 // An airfoil of the stabilizer with one drag value changed.
 void set_tail_drag(const std::string& program, const char* value)
 {

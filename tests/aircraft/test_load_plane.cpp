@@ -341,11 +341,11 @@ TEST_F(LoadPlane, DamagedFileAtStartUpOpensTheChooserAndMidFlightKeepsTheAircraf
     EXPECT_NE(caught_alerts[0].find(bad), std::string::npos);
 
     // In flight: the damage is reported, no chooser, and the aircraft flying
-    // stays whole.
+    // stays whole, its names too.
     done_initing = 1;
+    auto before = std::make_unique<planestruct>(pln);
     copy_bounded(pln.C_file, "Bad.acf", 400);
     copy_bounded(pln.C_path, bad.c_str(), 400);
-    auto before = std::make_unique<planestruct>(pln);
     chooser_gives.clear();
     load_plane();
     done_initing = 0;

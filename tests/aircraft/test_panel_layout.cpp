@@ -3,6 +3,7 @@
 
 #include "aircraft_editor/default_plane.h"
 #include "cockpit/P_INIT.h"
+#include "flight/INITPLN.h"
 #include "records/cockpit_state.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
@@ -144,14 +145,30 @@ TEST_F(PanelLayout, ASlotNamingNoInstrumentIsAnEmptySpace)
 
 TEST_F(PanelLayout, FourWideInstrumentsInARowAreRefused)
 {
-    // A valid top row; the bottom row gets the airspeed as its fourth wide dial.
-    pln.ins_of_loc[1] = 4;
-    pln.ins_of_loc[8] = 1;
-    EXPECT_EXIT(init_panel_layout(), ::testing::ExitedWithCode(1),
-                alert_pattern({"Invalid panel specification!",
-                               "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
-                               "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed.",
-                               "Go into Fabrex and select only 3 WIDE instruments for each row of instruments."}));
+    const struct {
+        const char* what;
+        int slot, kind;
+    } cases[] = {
+        // A valid top row; the bottom row gets the airspeed as its fourth wide dial.
+        {"bottom row", 8, 1},
+        {"top row", 4, 5},   // the turn-slip beside airspeed, horizon, altimeter
+    };
+    for (const auto& c : cases) {
+        fabrex::baseplane_record("Test.acf", "Test.acf");
+        if (c.slot == 8) pln.ins_of_loc[1] = 4;
+        pln.ins_of_loc[c.slot] = c.kind;
+        unflyable = 0;
+        init_panel_layout();
+        ASSERT_EQ(unflyable, 1) << c.what;
+        EXPECT_EQ(alert_text({refusal_notice[0], refusal_notice[1], refusal_notice[2], refusal_notice[3]}),
+                  alert_text({"Invalid panel specification!",
+                              "There can only be THREE WIDE INSTRUMENTS ON EACH ROW of the panel (the fourth must be narrow to fit!)",
+                              "The WIDE instruments are the 'standard six', namely the airspeed, horizon, altimeter, turn-slip, HSI, and vertical speed.",
+                              "Go into Fabrex and select only 3 WIDE instruments for each row of instruments. "
+                              "The airplane in question is: Test.acf"}))
+            << c.what;
+    }
+    unflyable = 0;
 }
 
 TEST_F(PanelLayout, EngineCountSetsLeversGaugesAndTapes)

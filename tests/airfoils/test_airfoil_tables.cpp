@@ -1,5 +1,6 @@
 // The simulator's airfoil and flap readers, and the Reynolds blend.
 #include "airfoil_test_support.h"
+#include "flight/INITPLN.h"
 #include "flight/airfoil_tables.h"
 #include "tools/Sectra/airfoil_files.h"
 #include "tools/Sectra/airfoil_model.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <regex>
 
 #include <cstring>
 
@@ -29,6 +32,23 @@ protected:
         sectra::msc.device = device;
         sectra::writeoutpart();
         return path;
+    }
+
+    // The reader refused with a notice matching `message` and left the
+    // tables it fills as they were.
+    template <class F> void expect_refused(F read, const std::string& message, const std::string& what)
+    {
+        const auto before = std::make_unique<airfoilstruct>(afl);
+        const auto flaps = std::make_unique<planestruct>(pln);
+        unflyable = 0;
+        EXPECT_EQ(read(), 0) << what;
+        EXPECT_EQ(unflyable, 1) << what;
+        std::string notice = std::string(refusal_notice[0]) + "|" + refusal_notice[1] + "|" + refusal_notice[2] +
+                             "|" + refusal_notice[3];
+        EXPECT_TRUE(std::regex_search(notice, std::regex(message))) << what << ": " << notice;
+        EXPECT_EQ(memcmp(&afl, before.get(), sizeof afl), 0) << what;
+        EXPECT_EQ(memcmp(pln.clflap, flaps->clflap, sizeof pln.clflap), 0) << what;
+        unflyable = 0;
     }
 };
 } // namespace
@@ -129,7 +149,7 @@ TEST_F(TableReaders, DamagedAirfoilFilesAreRefused)
         {"cut in the negative drag block", 250, nullptr, "An airfoil file is corrupted!"},
         {"cut in the positive drag block", 320, nullptr, "An airfoil file is corrupted!"},
         {"cut in the positive lift block", 556, nullptr, "An airfoil file is corrupted!"},
-        {"cut in the eight values", 280, nullptr, "File-scanning error!"},
+        {"cut in the eight values", 280, nullptr, "An airfoil file is corrupted!"},
     };
     for (const auto& c : cases) {
         std::string path = save(sectra::DEVICE_AIRFOIL, "airfoils", "Bad.afl");
@@ -140,7 +160,7 @@ TEST_F(TableReaders, DamagedAirfoilFilesAreRefused)
         char name[400];
         set_name(name, "Bad.afl");
         float alpha;
-        EXPECT_EXIT(grabafoil(name, 10, 0, 0, &alpha), ::testing::ExitedWithCode(1), c.message) << c.what;
+        expect_refused([&] { return grabafoil(name, 10, 0, 0, &alpha); }, c.message, c.what);
     }
 }
 
@@ -149,8 +169,8 @@ TEST_F(TableReaders, MissingAirfoilNamesThePart)
     char name[400];
     set_name(name, "Nowhere.afl");
     float alpha;
-    EXPECT_EXIT(grabafoil(name, 11, 0, 0, &alpha), ::testing::ExitedWithCode(1),
-                "An airfoil file could not be found!.*Nowhere.afl.*rigt h-stab");
+    expect_refused([&] { return grabafoil(name, 11, 0, 0, &alpha); },
+                   "An airfoil file could not be found!.*Nowhere.afl.*rigt h-stab", "missing");
 }
 
 TEST_F(TableReaders, FlapRoundTripFillsTheIncrementTables)
@@ -184,11 +204,12 @@ TEST_F(TableReaders, DamagedFlapFilesAreRefused)
         if (!c.keep_lines && !c.code_line) lines[55] = "50 1.40000 0.08000";
         write_lines(path, lines);
         set_name(pln.flap_str, "Bad.flp");
-        EXPECT_EXIT(read_flap_tables(), ::testing::ExitedWithCode(1), c.message) << c.what;
+        expect_refused(read_flap_tables, c.message, c.what);
     }
     set_name(pln.flap_str, "None.flp");
-    EXPECT_EXIT(read_flap_tables(), ::testing::ExitedWithCode(1),
-                "The flap file that is required by the aircraft you are attempting to fly could not be found.");
+    expect_refused(read_flap_tables,
+                   "The flap file that is required by the aircraft you are attempting to fly could not be found.",
+                   "missing");
 }
 
 TEST(ReynoldsBlend, ClampsToThePairWhicheverSlotIsLower)

@@ -62,6 +62,7 @@ void __wrap__Z11MACIBM_initv()
     copy_bounded(app_path, PROGRAM_DIR "/", 400);
     copy_bounded(wrk_path, app_path, 400);
     copy_bounded(prf_path, prefs_file().c_str(), 400);
+    gdone = 0;   // a new run, as the toolkit's start-up sets it
 }
 // The aircraft chooser: the user picks the bundled trainer.
 int __wrap__Z11MACIBM_openiPcS_(int, char* file, char* path)

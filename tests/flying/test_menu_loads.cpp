@@ -2,7 +2,10 @@
 // test: a situation loaded while paused, and aircraft the loader refuses.
 #include "controls_support.h"
 
+#include "flight/cockpit_calls.h"
+#include "platform/window.h"
 #include "records/cockpit_state.h"
+#include "toolkit/program_variant.h"
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
 #include "records/world_state.h"
@@ -16,17 +19,23 @@
 
 #include "tests/support/scratch_files.h"
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
-// The file the chooser answers with, and the windows opened.
+// The file the chooser answers with, and the windows opened; the aircraft
+// chooser can be closed on its own.
 std::string chosen;
+int aircraft_chooser_closed;
 std::vector<int> windows_opened;
 extern "C" {
-int __wrap__Z11MACIBM_openiPcS_(int, char* file, char* path)
+int __wrap__Z11MACIBM_openiPcS_(int type, char* file, char* path)
 {
-    if (chosen.empty()) return 0;
+    if (chosen.empty() || (type == 203 && aircraft_chooser_closed)) return 0;
     copy_bounded(path, chosen.c_str(), 400);
     copy_bounded(file, chosen.substr(chosen.rfind('/') + 1).c_str(), 400);
     return 1;
@@ -43,6 +52,7 @@ struct MenuLoads : TrainerFlight {
     {
         TrainerFlight::SetUp();
         chosen.clear();
+        aircraft_chooser_closed = 0;
         windows_opened.clear();
         done_initing = 1;   // a flight under way
     }
@@ -89,6 +99,43 @@ TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
     msc.paused = 0;
 }
 
+namespace {
+// The trainer's file, spoiled, as `name` in a scratch folder; pln stays the
+// aircraft flying. Returns the path.
+std::string spoiled_trainer(const char* name, void (*spoil)())
+{
+    const std::string path = testing::TempDir() + name;
+    remove_at_exit(path);
+    planestruct flying = pln;
+    EXPECT_EQ(read_plane_file("Trainer.acf", flying.C_path), 1);
+    spoil();
+    EXPECT_TRUE(write_plane_file(path.c_str()));
+    pln = flying;
+    return path;
+}
+
+// The NAV 2 frequency after a click on its whole-megahertz knob, upper half,
+// where the trainer's panel has it.
+int nav2_after_click()
+{
+    nav.nf[1] = 11000;
+    mnw.mouse_clicked = 1;
+    manage_das(600, 178);
+    mnw.mouse_clicked = 0;
+    return nav.nf[1];
+}
+
+// The layout of the panel that the records do not hold.
+std::vector<unsigned char> layout_bytes()
+{
+    std::vector<unsigned char> b;
+    for (const auto& part : {bytes(osrad), bytes(oseng), bytes(en_x), bytes(en_y), bytes(thro_x), bytes(prop_x),
+                             bytes(mixt_x)})
+        b.insert(b.end(), part.begin(), part.end());
+    return b;
+}
+} // namespace
+
 TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
 {
     const struct {
@@ -101,31 +148,47 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         {"NoChord.acf", [] { pln.Croot[0] = 0; }, "has a chord of zero."},
         // Within every rule, yet its trial flight runs away.
         {"Powerful.acf", [] { pln.pmax = 3 * pln.m_empty; },  " s in the air at part throttle."},
+        {"NoFoil.acf", [] { copy_bounded(pln.Tafl1[6], "Lost foil.afl", 400); },
+         "An airfoil file could not be found! The name of the airfoil is:|.*Lost foil.afl|The file is used by "
+         "the:|left wing 2"},
+        {"NoFlap.acf", [] { copy_bounded(pln.flap_str, "Lost flap.flp", 400); },
+         "The flap file that is required by the aircraft you are attempting to fly could not be found.|.*|.*Lost "
+         "flap.flp|"},
+        // Turn-slip in slot 4: four wide instruments in the top row.
+        {"FourWide.acf", [] { pln.ins_of_loc[4] = 5; },
+         "Invalid panel specification!|.*|.*|.*The airplane in question is: FourWide.acf"},
+        // Refused by the last design checks, long after its panel (glass,
+        // with the radio stack and engine gauges moved) was laid out.
+        {"GlassRadar.acf",
+         [] {
+             pln.paneltype = 2;
+             pln.supptype = 6;
+             pln.radiotype = 2;
+         },
+         "You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL."},
     };
     for (const auto& c : cases) {
         SetUp();
         start_in_air(300, 90, 1.6f * msc.est_Vs);
         fly(1);
-        // The trainer's file, spoiled, in a scratch folder.
         const std::string trainer = pln.C_path;
-        chosen = testing::TempDir() + c.name;
-        remove_at_exit(chosen);
-        planestruct flying = pln;
-        ASSERT_EQ(read_plane_file("Trainer.acf", trainer.c_str()), 1);
-        c.spoil();
-        ASSERT_TRUE(write_plane_file(chosen.c_str()));
-        pln = flying;
+        const int tuned = nav2_after_click();
+        ASSERT_NE(tuned, 11000);
+        chosen = spoiled_trainer(c.name, c.spoil);
 
-        const auto p = bytes(pln), a = bytes(afl), f = bytes(flt), i = bytes(ins);
+        const auto p = bytes(pln), a = bytes(afl), f = bytes(flt), i = bytes(ins), l = layout_bytes();
         APPLICATION_handlemenu(100);
         ASSERT_FALSE(gdone) << c.name;
         ASSERT_EQ(control_notices.size(), 1u) << c.name;
-        EXPECT_NE(control_notices[0].find(c.notice), std::string::npos) << control_notices[0];
+        EXPECT_TRUE(std::regex_search(control_notices[0], std::regex(c.notice))) << control_notices[0];
         EXPECT_TRUE(bytes(pln) == p) << c.name;
         EXPECT_TRUE(bytes(afl) == a) << c.name;
         EXPECT_TRUE(bytes(flt) == f) << c.name;
         EXPECT_TRUE(bytes(ins) == i) << c.name;
+        EXPECT_TRUE(layout_bytes() == l) << c.name;
         EXPECT_EQ(std::string(pln.C_path), trainer);
+        // The panel answers where the trainer's has its knobs.
+        EXPECT_EQ(nav2_after_click(), tuned) << c.name;
 
         // And it flies on.
         const double x = flt.X;
@@ -133,4 +196,81 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         EXPECT_GT(flt.X - x, 20) << c.name;
         EXPECT_GT(flt.vind, 40) << c.name;
     }
+}
+
+namespace {
+std::string file_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The desktop closes the window while the notice is up.
+void close_window_at_notice(const char*, const char*)
+{
+    program_window_closed();
+}
+} // namespace
+
+// The refused aircraft is never the last one flown: the next start opens on
+// the aircraft that flew.
+TEST_F(MenuLoads, ClosingTheWindowAtARefusalKeepsTheFlyingAircraft)
+{
+    const struct {
+        const char* name;
+        void (*spoil)(const std::string& path);
+    } cases[] = {
+        {"Refused.acf", [](const std::string&) {}},   // no engine power: refused by the design checks
+        {"Damaged.acf", [](const std::string& path) { std::filesystem::resize_file(path, 1000); }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        start_in_air(300, 90, 1.6f * msc.est_Vs);
+        fly(1);
+        const std::string trainer = pln.C_path;
+        const std::string prefs = testing::TempDir() + "close_at_refusal.prf";
+        remove_at_exit(prefs);
+        copy_bounded(prf_path, prefs.c_str(), 400);
+        env.apt_list_max = intmax2(env.apt_list_max, 0);   // a region is loaded
+        chosen = spoiled_trainer(c.name, [] { pln.pmax = 0; });
+        c.spoil(chosen);
+
+        plat_set_message_box_handler(close_window_at_notice);
+        APPLICATION_handlemenu(100);
+        EXPECT_EQ(gdone, 1) << c.name;
+        const std::string saved = file_text(prefs);
+        EXPECT_NE(saved.find(trainer), std::string::npos) << c.name;
+        EXPECT_EQ(saved.find(c.name), std::string::npos) << c.name;
+        gdone = 0;
+    }
+}
+
+// A situation whose aircraft file is gone: the notice, the chooser, and
+// closing it keeps the aircraft flying.
+TEST_F(MenuLoads, ASituationWhoseAircraftIsGoneKeepsTheFlyingAircraft)
+{
+    start_in_air(300, 90, 1.6f * msc.est_Vs);
+    fly(1);
+    const std::string trainer = pln.C_path;
+    chosen = testing::TempDir() + "aircraft_gone.sit";
+    remove_at_exit(chosen);
+    copy_bounded(pln.C_file, "Gone.acf", 400);
+    copy_bounded(pln.C_path, (testing::TempDir() + "Gone.acf").c_str(), 400);
+    ASSERT_TRUE(dump_prefs(chosen.c_str(), 202));
+    copy_bounded(pln.C_file, "Trainer.acf", 400);
+    copy_bounded(pln.C_path, trainer.c_str(), 400);
+    const auto p = bytes(pln), a = bytes(afl);
+
+    aircraft_chooser_closed = 1;
+    APPLICATION_handlemenu(102);
+    ASSERT_FALSE(gdone);
+    ASSERT_EQ(control_notices.size(), 1u);
+    EXPECT_NE(control_notices[0].find("Gone.acf|could not be found"), std::string::npos) << control_notices[0];
+    EXPECT_TRUE(bytes(pln) == p);
+    EXPECT_TRUE(bytes(afl) == a);
+    // The situation's place, flown by the trainer.
+    const double x = flt.X, z = flt.Z;
+    fly(1);
+    EXPECT_GT(std::hypot(flt.X - x, flt.Z - z), 20);
+    EXPECT_GT(flt.vind, 40);
 }
