@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int opened = 0;
     fuzz_read([&] { opened = fabrex::open_plane_file("Fuzz.acf", path.c_str()); });
     // Refused by the reader or the range check: the edited aircraft stays.
-    // (A notice after the aircraft was taken, on a missing airfoil, is not a refusal.)
+    // (A notice after the aircraft was taken, on a missing airfoil or a rule
+    // across fields for the designer to mend, is not a refusal.)
     const std::string& why = fuzz_last_alert();
-    int refused = why.rfind("This aircraft has an unflyable design!", 0) == 0 ||
+    int refused = (why.rfind("This aircraft has an unflyable design!", 0) == 0 &&
+                   why.find("Fabrex cannot open it") != std::string::npos) ||
                   why.rfind("An error occurred during read-in", 0) == 0 || why.rfind("The following file is the wrong version", 0) == 0;
     if (!opened && refused && memcmp(&pln, &fresh, sizeof pln) != 0) abort();
     return 0;
