@@ -5,6 +5,7 @@
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
+#include "bench_trainer.h"
 #include "tests/support/allocations.h"
 #include "tests/support/trainer.h"
 #include "records/cockpit_state.h"
@@ -12,7 +13,6 @@
 #include "flight/INITPLN.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
-#include "platform/window.h"
 #include "shell/INITGEN.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_MNW.h"
@@ -23,29 +23,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-int alerts;
-
-void count_alert(const char*, const char*)
-{
-    ++alerts;
-}
-
 // Flat ground at sea level round (34 N, 118 W) on a standard day; the
 // trainer from the program folder.
 void trainer_on_flat_ground()
 {
-    plat_set_message_box_handler(count_alert);
-    fill_constants();
-    fill_trig_tables();
-    load_bundled_trainer();
-    if (alerts) {
-        fprintf(stderr, "forces_bench: the bundled trainer did not load cleanly\n");
-        std::exit(1);
-    }
+    bench_load_trainer("forces_bench");
 
     env.lat_sou = 34;
     env.lon_wes = -118;
@@ -95,7 +79,7 @@ void roll_for_takeoff(benchmark::State& state, float prd)
     benchmark::DoNotOptimize(flt.X);
     state.counters["thrust_N"] = flt.thrust[0];
     state.counters["lifted_off"] = airborne;
-    state.counters["alerts"] = alerts;
+    state.counters["alerts"] = bench_alerts;
     state.counters["allocations"] = allocated;
 }
 

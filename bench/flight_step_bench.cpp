@@ -5,13 +5,13 @@
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
+#include "bench_trainer.h"
 #include "tests/support/trainer.h"
 #include "records/cockpit_state.h"
 #include "flight/FLTCALC.h"
 #include "flight/INITPLN.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
-#include "platform/window.h"
 #include "shell/INITGEN.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
@@ -23,18 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-int alerts;
-
-void count_alert(const char*, const char*)
-{
-    ++alerts;
-}
-
 // A flat window of ground at sea level, south-west corner at 34 N, 118 W,
 // and a standard day.
 void world_and_weather()
@@ -52,14 +43,7 @@ void load_the_trainer()
 {
     static int loaded = 0;
     if (loaded) return;
-    plat_set_message_box_handler(count_alert);
-    fill_constants();
-    fill_trig_tables();
-    load_bundled_trainer();
-    if (alerts) {
-        fprintf(stderr, "flight_bench: the bundled trainer did not load cleanly\n");
-        std::exit(1);
-    }
+    bench_load_trainer("flight_bench");
     world_and_weather();
     loaded = 1;
 }
@@ -113,7 +97,7 @@ void fly(benchmark::State& state, float y, float v, float prd, bool cold = false
         }
     }
     benchmark::DoNotOptimize(flt.X);
-    state.counters["crashes"] = alerts;
+    state.counters["crashes"] = bench_alerts;
 }
 
 void BM_flight_step_parked(benchmark::State& state)

@@ -2,11 +2,11 @@
 // loaded as the simulator loads it (file, derivation, trial flight, sounds),
 // and the trial flight alone; the load without the trial is the difference.
 // It should stay under 20 ms.
+#include "bench_trainer.h"
 #include "tests/support/trainer.h"
 
 #include "flight/INITPLN.h"
 #include "flight/trial_flight.h"
-#include "platform/window.h"
 #include "records/flight_state.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
@@ -15,30 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-int alerts;
-
-void count_alert(const char*, const char*)
-{
-    ++alerts;
-}
-
 void ready()
 {
     static int done = 0;
     if (done) return;
-    plat_set_message_box_handler(count_alert);
-    fill_constants();
-    fill_trig_tables();
-    standard_day();
-    load_bundled_trainer();
-    if (alerts) {
-        fprintf(stderr, "trial_bench: the bundled trainer did not load cleanly\n");
-        std::exit(1);
-    }
+    bench_load_trainer("trial_bench");
     done = 1;
 }
 
@@ -50,7 +33,7 @@ void BM_load_trainer_with_trial(benchmark::State& state)
         copy_bounded(pln.C_path, PROGRAM_DIR "/Aircraft/Trainer.acf", 400);
         load_plane();
     }
-    state.counters["refusals"] = plane_refused + alerts;
+    state.counters["refusals"] = plane_refused + bench_alerts;
 }
 
 void BM_trial_flight_of_trainer(benchmark::State& state)

@@ -484,13 +484,13 @@ void refuse_aircraft(const char* l1, const char* l2, const char* l3, const char*
     for (int k = 0; k < 4; ++k) copy_bounded(refusal_notice[k], lines[k], 400);
 }
 
+namespace {
 void tell_refusal()
 {
     trk.flush();
     MACIBM_alert(refusal_notice[0], refusal_notice[1], refusal_notice[2], refusal_notice[3], ALERT_NOTICE);
 }
 
-namespace {
 // The derivation of the aircraft just read; 0 when it was refused. It stops
 // before a refused record can put an infinity into the panel or the wings.
 int derive_plane()
@@ -520,7 +520,8 @@ int derive_plane()
     }
 
     finishplane();
-    if (const char* why = unflyable ? nullptr : trial_flight_fault()) refuse_unflyable(why);
+    if (unflyable) return 0;
+    if (const char* why = trial_flight_fault()) refuse_unflyable(why);
     return !unflyable;
 }
 

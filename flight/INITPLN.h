@@ -21,12 +21,10 @@ void load_plane();
 extern int plane_refused;
 // The loader's refusal of the aircraft being loaded: only the first reason
 // of one load is kept (in refusal_notice, unflyable set), and the load then
-// fails; load_plane shows it with tell_refusal once it has put back what the
-// load touched.
+// fails; load_plane shows it once it has put back what the load touched.
 void refuse_aircraft(const char* l1, const char* l2, const char* l3, const char* l4);
 extern int unflyable;
 extern char refusal_notice[4][400];
-void tell_refusal();
 
 // A lifting part with the part whose root its tip meets, or whose tip meets
 // its root (same dihedral within 30 degrees), taken as one wing: the part

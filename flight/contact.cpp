@@ -29,13 +29,16 @@ namespace {
 // aircraft ran into, as when the frame finds a roof over an aircraft that
 // rolled against the building's side.
 const float WALL_DEPTH = 2;
-// A point met a wall in this contact phase.
-int struck_wall;
-
-// How far each braked wheel has rolled since it came to a hold, metres
-// along the heading, while it is held.
-float hold_travel[CONTACT_POINTS];
-int holding[CONTACT_POINTS];
+// What the contact phase remembers beside o_down.
+struct contact_memory {
+    // A point met a wall in this contact phase.
+    int struck_wall;
+    // How far each braked wheel has rolled since it came to a hold, metres
+    // along the heading, while it is held.
+    float hold_travel[CONTACT_POINTS];
+    int holding[CONTACT_POINTS];
+};
+contact_memory mem;
 
 // A wheel's braking friction while it is held: a stiff spring about the
 // spot where it stopped, reaching the whole friction the brake can give at
@@ -45,17 +48,17 @@ float brake_hold(int w, float v_axial, float nrml, float fco)
 {
     const float full_at = 0.05f;
     float cap = nrml * fco;
-    if (!holding[w]) {
-        holding[w] = 1;
-        hold_travel[w] = 0;
+    if (!mem.holding[w]) {
+        mem.holding[w] = 1;
+        mem.hold_travel[w] = 0;
     }
-    hold_travel[w] += v_axial * msc.prd;
+    mem.hold_travel[w] += v_axial * msc.prd;
     float k = cap / full_at;
     float c = 1.4f * std::sqrt(k * nrml / con.g);
-    float f = k * hold_travel[w] + c * v_axial;
+    float f = k * mem.hold_travel[w] + c * v_axial;
     if (std::fabs(f) > cap) {
         f = f > 0 ? cap : -cap;
-        hold_travel[w] = fltlim((f - c * v_axial) / k, -full_at, full_at);
+        mem.hold_travel[w] = fltlim((f - c * v_axial) / k, -full_at, full_at);
     }
     return f;
 }
@@ -278,13 +281,13 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     // strike is the crash test's.
     int drawn = env.over_obs || env.over_carr || env.over_frig;
     if (drawn && (float)(terrain - flt.Y) + rise > WALL_DEPTH) {
-        struck_wall = 1;
+        mem.struck_wall = 1;
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
     }
     // A point higher above the terrain than any bump reaches (0.16 m) touches
     // nothing: the bump's trigonometry is not paid for it.
     if ((float)(terrain - flt.Y) + rise < -0.5f) {
-        holding[w] = 0;
+        mem.holding[w] = 0;
         pln.condef[w] = 0;
         return 0;
     }
@@ -293,7 +296,7 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     pln.condef[w] = def;
     float closing = (float)-flt.vY + Zarm * flt.Qrad + Xarm * flt.Prad;
     float nrml = fltlim(def * g_con + closing * g_dmp, -99.9f, 5 * pln.m_max * con.g);
-    if (def < 0 || nrml < 0) holding[w] = 0;
+    if (def < 0 || nrml < 0) mem.holding[w] = 0;
     if (def < 0) {
         pln.condef[w] = 0;
         return 0;
@@ -323,7 +326,7 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
         float v_axial = (float)(rel_x * flt.sinpsi - rel_z * flt.cospsi);
         axial = brake_hold(w, v_axial, nrml, fco_axial);
     } else {
-        holding[w] = 0;
+        mem.holding[w] = 0;
     }
 
     float side_rat = fltlim(motion->sin_beta_g * v_g + flt.Rrad * Zarm, -1, 1);
@@ -360,37 +363,31 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
 
 int wall_struck()
 {
-    return struck_wall;
+    return mem.struck_wall;
 }
 
 namespace {
 struct {
     int o_down[CONTACT_POINTS];
-    int struck_wall;
-    float hold_travel[CONTACT_POINTS];
-    int holding[CONTACT_POINTS];
+    contact_memory mem;
 } kept;
 } // namespace
 
 void keep_contact_memory()
 {
     memcpy(kept.o_down, o_down, sizeof o_down);
-    kept.struck_wall = struck_wall;
-    memcpy(kept.hold_travel, hold_travel, sizeof hold_travel);
-    memcpy(kept.holding, holding, sizeof holding);
+    kept.mem = mem;
 }
 
 void put_back_contact_memory()
 {
     memcpy(o_down, kept.o_down, sizeof o_down);
-    struck_wall = kept.struck_wall;
-    memcpy(hold_travel, kept.hold_travel, sizeof hold_travel);
-    memcpy(holding, kept.holding, sizeof holding);
+    mem = kept.mem;
 }
 
 void contact_phase()
 {
-    struck_wall = 0;
+    mem.struck_wall = 0;
     if (flt.Y - env.localh_cg >= 50) return;
     int i = intlim(env.i_aircraft, 0, GRID_I - 1);
     int j = intlim(env.j_aircraft, 0, GRID_J - 1);

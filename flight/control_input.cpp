@@ -23,18 +23,22 @@ const float YOKE_RATE = 4;
 // rate asked of an aircraft at rest must not give an undefined pitch.
 const float PITCH_V_MIN = 1;
 
-int first_call = 1;
-float thro_old;       // the joystick throttle when it last counted
-int old_alt;          // a pitch mode was engaged last call
-float initial_trim;   // elevator trim when the pitch modes engaged
-float tune;           // pitch integrator, degrees
-float o_speed, o_throt;
-int old_as;           // the autothrottle was engaged last call
-int old_onground;
-// The glide slope the G/S mode last flew: its receiver, that receiver's
-// frequency and the slope's angle; gs_flown is 0 until one was flown.
-int gs_flown, gs_receiver, gs_freq;
-float gs_angle;
+// What the control input remembers from one frame to the next.
+struct control_memory {
+    int first_call = 1;
+    float thro_old;       // the joystick throttle when it last counted
+    int old_alt;          // a pitch mode was engaged last call
+    float initial_trim;   // elevator trim when the pitch modes engaged
+    float tune;           // pitch integrator, degrees
+    float o_speed, o_throt;
+    int old_as;           // the autothrottle was engaged last call
+    int old_onground;
+    // The glide slope the G/S mode last flew: its receiver, that receiver's
+    // frequency and the slope's angle; gs_flown is 0 until one was flown.
+    int gs_flown, gs_receiver, gs_freq;
+    float gs_angle;
+};
+control_memory mem, kept;
 // How near its antenna (m) a slope that the receiver loses is held on: past
 // the antenna, over the runway, the receiver hears it no more.
 const float GS_KEPT_WITHIN = 1852;
@@ -51,10 +55,10 @@ int any_autopilot_mode()
 
 void joystick_throttle(float thro)
 {
-    if (first_call) thro_old = thro;
-    if (std::fabs(thro - thro_old) > 0.04f) set.thro_pot = 1;
+    if (mem.first_call) mem.thro_old = thro;
+    if (std::fabs(thro - mem.thro_old) > 0.04f) set.thro_pot = 1;
     if (!set.thro_pot) return;
-    thro_old = thro;
+    mem.thro_old = thro;
     float lever = fltlim(thro, 0, 1);
     if (pln.collectEQ) {
         flt.proppitch[0] = interp(1, pln.minpitch[0], 0, pln.maxpitch[0], lever);
@@ -87,18 +91,18 @@ float glide_slope_descent(int* flies)
     int w = followed_receiver();
     *flies = 0;
     if (has_glide_slope(w)) {
-        gs_flown = 1;
-        gs_receiver = w;
-        gs_freq = nav.nf[w];
-        gs_angle = (float)nav.ilsgs[w];
+        mem.gs_flown = 1;
+        mem.gs_receiver = w;
+        mem.gs_freq = nav.nf[w];
+        mem.gs_angle = (float)nav.ilsgs[w];
         *flies = 1;
         return -flt.v * std::sin((nav.ilsgs[w] + 2 * nav.vdef[w]) * con.degtorad);
     }
-    if (!gs_flown || gs_receiver != w || gs_freq != nav.nf[w]) return 0;
+    if (!mem.gs_flown || mem.gs_receiver != w || mem.gs_freq != nav.nf[w]) return 0;
     float from_antenna = pythag(nav.gsX[w] - (float)flt.X, nav.gsZ[w] - (float)flt.Z);
     if (!(from_antenna < GS_KEPT_WITHIN)) return 0;
     *flies = 1;
-    return -flt.v * std::sin(gs_angle * con.degtorad);
+    return -flt.v * std::sin(mem.gs_angle * con.degtorad);
 }
 
 float desired_heading()
@@ -128,10 +132,10 @@ void roll_channel(float inv)
 
 void pitch_channel(float inv)
 {
-    if (!old_alt) {
-        old_alt = 1;
-        initial_trim = flt.elv_trim;
-        tune = 0;
+    if (!mem.old_alt) {
+        mem.old_alt = 1;
+        mem.initial_trim = flt.elv_trim;
+        mem.tune = 0;
     }
     float desired = 0;
     if (ott.VVHOLD) desired = ott.vv_hold;
@@ -141,12 +145,12 @@ void pitch_channel(float inv)
     float slope = ott.GS2 ? glide_slope_descent(&flies) : 0;
     if (flies) desired = slope;
 
-    tune += ((desired - (float)flt.vY) * 0.1f + (0 - flt.aY) * 0.2f) * msc.prd;
+    mem.tune += ((desired - (float)flt.vY) * 0.1f + (0 - flt.aY) * 0.2f) * msc.prd;
     float v = fltmax2(flt.v, PITCH_V_MIN);
-    float pitch = std::asin(fltlim(desired / v, -0.99f, 0.99f)) * con.radtodeg + tune;
+    float pitch = std::asin(fltlim(desired / v, -0.99f, 0.99f)) * con.radtodeg + mem.tune;
     float k = pln.is_heli ? 0.1f : 1;
-    if (rel.sttrim) flt.elv_trim = ((pitch - flt.the) * k * 0.5f - flt.Q * 0.1f) * inv + initial_trim;
-    if (std::fabs(flt.elv_trim) > 1) tune *= 0.95f;
+    if (rel.sttrim) flt.elv_trim = ((pitch - flt.the) * k * 0.5f - flt.Q * 0.1f) * inv + mem.initial_trim;
+    if (std::fabs(flt.elv_trim) > 1) mem.tune *= 0.95f;
     flt.elv_trim = fltlim(flt.elv_trim, -1, 1);
 }
 
@@ -154,17 +158,17 @@ void autothrottle()
 {
     // Engaging takes over from the throttle and speed as they are, so that
     // nothing jumps on the first frame.
-    if (!old_as) {
-        old_as = 1;
-        o_speed = flt.vind;
-        o_throt = flt.throrqst[0];
+    if (!mem.old_as) {
+        mem.old_as = 1;
+        mem.o_speed = flt.vind;
+        mem.o_throt = flt.throrqst[0];
     }
-    float accel = msc.prd > 0 ? (flt.vind - o_speed) / msc.prd : 0;
+    float accel = msc.prd > 0 ? (flt.vind - mem.o_speed) / msc.prd : 0;
     float t = (ott.as_hold - flt.vind) * 0.05f + 0.5f - accel * 0.25f;
-    t = fltlim(t, o_throt - 0.1f * msc.prd, o_throt + 0.1f * msc.prd);
+    t = fltlim(t, mem.o_throt - 0.1f * msc.prd, mem.o_throt + 0.1f * msc.prd);
     t = fltlim(t, 0, 1);
-    o_speed = flt.vind;
-    o_throt = t;
+    mem.o_speed = flt.vind;
+    mem.o_throt = t;
     for (int e = 0; e < 4; ++e) flt.throrqst[e] = t;
 }
 
@@ -262,7 +266,7 @@ void rotors_and_cant()
 
 void touch_down()
 {
-    if (flt.onground && !old_onground) {
+    if (flt.onground && !mem.old_onground) {
         if (pln.autofbrkEQ) set.parkbrake = 1;
         if (pln.autosbrkEQ && flt.sbrk == -1) flt.sbrk = 2;
         if (any_autopilot_mode()) {
@@ -274,7 +278,7 @@ void touch_down()
             APPLICATION_handlekey('!');
         }
     }
-    old_onground = flt.onground;
+    mem.old_onground = flt.onground;
 }
 } // namespace
 
@@ -294,7 +298,7 @@ void update_controls()
     set.YK_hdng = toward(set.YK_hdng, hdng, max_step);
 
     joystick_throttle(thro);
-    first_call = 0;
+    mem.first_call = 0;
 
     // Automatic inputs lose authority with the square of speed above the
     // stall. Without a stall-speed estimate they keep their full authority.
@@ -313,14 +317,14 @@ void update_controls()
     if (rel.otto && (ott.ALHOLD || ott.VVHOLD || ott.GS2))
         pitch_channel(inv);
     else
-        old_alt = 0;
+        mem.old_alt = 0;
     // A slope flown before the mode was last switched off is no slope now.
-    if (!(rel.otto && ott.GS2)) gs_flown = 0;
+    if (!(rel.otto && ott.GS2)) mem.gs_flown = 0;
 
     if (rel.otto && ott.ASHOLD)
         autothrottle();
     else
-        old_as = 0;
+        mem.old_as = 0;
 
     set.YK_ptch = fltlim(set.YK_ptch, -1, 1);
     set.YK_roll = fltlim(set.YK_roll, -1, 1);
@@ -333,37 +337,12 @@ void update_controls()
     touch_down();
 }
 
-namespace {
-struct {
-    int first_call;
-    float thro_old;
-    int old_alt;
-    float initial_trim, tune, o_speed, o_throt;
-    int old_as, old_onground;
-    int gs_flown, gs_receiver, gs_freq;
-    float gs_angle;
-} kept;
-} // namespace
-
 void keep_control_memory()
 {
-    kept = {first_call, thro_old, old_alt, initial_trim, tune, o_speed, o_throt,
-            old_as, old_onground, gs_flown, gs_receiver, gs_freq, gs_angle};
+    kept = mem;
 }
 
 void put_back_control_memory()
 {
-    first_call = kept.first_call;
-    thro_old = kept.thro_old;
-    old_alt = kept.old_alt;
-    initial_trim = kept.initial_trim;
-    tune = kept.tune;
-    o_speed = kept.o_speed;
-    o_throt = kept.o_throt;
-    old_as = kept.old_as;
-    old_onground = kept.old_onground;
-    gs_flown = kept.gs_flown;
-    gs_receiver = kept.gs_receiver;
-    gs_freq = kept.gs_freq;
-    gs_angle = kept.gs_angle;
+    mem = kept;
 }

@@ -1,5 +1,7 @@
 #include "INITGEN.h"
 
+#include "flight/FLTCALC.h"
+
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
 #include "platform/clock.h"

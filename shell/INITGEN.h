@@ -1,7 +1,6 @@
 // One-time set-up of the simulator's tables and defaults.
 #pragma once
 
-#include "flight/FLTCALC.h"
 #include "world/star_and_ship_shapes.h"
 
 void initgen();

@@ -2,6 +2,7 @@
 
 #include "records/cockpit_state.h"
 #include "world/coordinates.h"
+#include "flight/FLTCALC.h"
 #include "flight/INITPLN.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
