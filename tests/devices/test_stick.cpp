@@ -1,8 +1,8 @@
 // A pilot's stick on SDL's own joystick path: the simulator started with a
 // (virtual) stick plugged in finds it and says nothing, the trainer's
-// elevator and ailerons follow its axes, its buttons do their commands, its
-// throttle lever and stick fly the take-off, and unplugging it in the climb
-// leaves the flight going.
+// elevator and ailerons follow its axes, its buttons and hat do their
+// commands, its throttle lever and stick fly the take-off, and unplugging it
+// in the climb leaves the flight going.
 #include "started_support.h"
 
 #include "records/flight_state.h"
@@ -135,6 +135,20 @@ TEST(StickOnSdl, FoundFlownAndUnpluggedInTheClimb)
     }
     ASSERT_GE(height_above_ground(), 60) << "no take-off in " << t << " s, at " << flt.vind << " knots";
     EXPECT_FALSE(flt.onground);
+
+    // The hat trims the elevator by its default functions: forward nose
+    // down, back nose up, while held.
+    ASSERT_EQ(set.joy_response[0], 2);
+    ASSERT_EQ(set.joy_response[1], 1);
+    const float trim = flt.elv_trim;
+    SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_UP);
+    fly(0.3f);
+    const float down = flt.elv_trim;
+    EXPECT_LT(down, trim);
+    SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_DOWN);
+    fly(0.3f);
+    EXPECT_GT(flt.elv_trim, down);
+    SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_CENTERED);
 
     // Unplugged in the climb with the stick centred: no notice, and the
     // flight goes on where it was, climbing on the lever's last setting.

@@ -206,7 +206,7 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionForTheNextStart)
 // Looking at the window, or clicking on its empty space, writes nothing:
 // a configuration folder that takes no file gives no notice at every visit.
 // A step that cannot be written is told, and the button keeps the file's size.
-TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyWhenTheSizeDiffers)
+TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyOnAStep)
 {
     static std::vector<std::string> notices;
     notices.clear();
