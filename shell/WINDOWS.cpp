@@ -5,6 +5,7 @@
 #include "world/coordinates.h"
 #include "records/flight_state.h"
 #include "shell/MENUS.h"
+#include "shell/settings_windows.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_GRAPH.h"
 #include "toolkit/HL_MNW.h"
@@ -124,6 +125,7 @@ void MACIBM_startwind(int index)
         if (index >= 1 && index <= 25 && window_table[index].background)
             OGL_texbmp(BMP_TO_CANVAS, index == 3 ? (int)(dx - 71) : 0, 0, window_table[index].background);
         if (done_initing) reset_map_view();
+        if (index == 10) read_chosen_resolution();
     }
     open_window_end();
 }

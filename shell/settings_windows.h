@@ -55,8 +55,10 @@ int friction_choice(float fric);
 // Window 7's caps: clears the lowest-numbered boxes beyond 4 graph and 10
 // cockpit channels.
 void cap_data_channels();
-// Window 10: writes "VidRes.prf" with the chosen width and height.
+// Window 10: writes "VidRes.prf" with the chosen width and height; reads the
+// size it asks for into new_XRES, new_YRES (when the window opens).
 void write_resolution_file(int xres, int yres);
+void read_chosen_resolution();
 // Window 16: whole-aircraft fuel flow (kg/h) at the reference setting, and
 // the endurance in hours (0 when nothing burns fuel).
 float reference_fuel_flow();

@@ -14,9 +14,15 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+
 namespace {
-const int res_w[5] = {640, 800, 832, 1024, 1280};
-const int res_h[5] = {480, 600, 624, 768, 1024};
+// The two sizes the resolution button steps between.
+const int res_w[2] = {640, 800};
+const int res_h[2] = {480, 600};
+// The button's text for the size the file asks for; any other size than
+// those two (a hand-written one, the desktop's own) shows as it is.
+char chosen_text[32];
 
 // A driver string in whole words, as many as `lines` lines of the driver's
 // box hold (the extension list runs far longer); a driver without one (or no
@@ -36,29 +42,27 @@ void write_resolution_file(int xres, int yres)
     ouf_close();
 }
 
+void read_chosen_resolution()
+{
+    float w, h;
+    resolution_in_file(&w, &h);
+    new_XRES = round(w);
+    new_YRES = round(h);
+    snprintf(chosen_text, sizeof chosen_text, "%5d x %-4d", new_XRES, new_YRES);
+}
+
 void manage_ogl()
 {
-    new_XRES = round(mnw.XRES);
-    new_YRES = round(mnw.YRES);
-    int choice = 0;
-    for (int k = 1; k < 5; ++k)
-        if (new_XRES == res_w[k]) choice = k;
-
     in5textbtn(434, 502, "   minimal  ", "   normal   ", "    high    ", "  very high ", "extreme res!", 30, &ogl_res);
     in2textbtn(434, 457, "no  (faster)", "yes (slower)", 30, &ogl_trees);
-    // The button shows two of the five sizes: a larger one in force stays
-    // until the button is stepped.
-    int shown = intlim(choice, 0, 1);
-    if (in2textbtn(434, 412, "  640 x 480 ", "  800 x 600 ", 30, &shown)) choice = shown;
-    new_XRES = res_w[choice];
-    new_YRES = res_h[choice];
-
-    // A click writes the size shown only when the file asks for another:
-    // looking, or a click on empty space, leaves it as it is.
-    if (mnw.mouse_clicked) {
-        float file_w, file_h;
-        resolution_in_file(&file_w, &file_h);
-        if (new_XRES != round(file_w) || new_YRES != round(file_h)) write_resolution_file(new_XRES, new_YRES);
+    // The button shows the size the next start asks for, which is not always
+    // the running one (a screen without it runs fitted to the desktop). The
+    // arrows step between the two sizes of the button; only a step writes.
+    int shown = new_XRES == res_w[0] && new_YRES == res_h[0] ? 0 : 1;
+    if (in2textbtn(434, 412, "  640 x 480 ", shown ? chosen_text : "  800 x 600 ", 30, &shown)) {
+        write_resolution_file(res_w[shown], res_h[shown]);
+        // What the file now holds: a refused write leaves the old size.
+        read_chosen_resolution();
     }
 
     static const char* const labels[4] = {"Open-GL Vendor:    ", "Open-GL Renderer:  ", "Open-GL Version:   ",

@@ -13,6 +13,7 @@
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_JOY.h"
+#include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
@@ -142,35 +143,50 @@ TEST_F(SettingsWindow, RunwaySurfaceGivesOneOfThreeFrictions)
     EXPECT_NEAR(atm.rway_fric_rat, 0.7f, 1e-5);
 }
 
+// The resolution button shows the size the file asks for (what the next
+// start takes), whatever size runs now; only a step of its arrows writes.
 TEST_F(SettingsWindow, RenderingWritesTheResolutionForTheNextStart)
 {
     open_settings_window(10);
     std::string path = ::testing::TempDir() + "VidRes_" + std::to_string(getpid()) + ".prf";
     copy_bounded(res_path, path.c_str(), 400);
     const struct {
-        float xres, yres;
-        float mx, my;   // the click
-        const char* file;
+        const char* before;   // nullptr: no file (asks for 800 x 600)
+        float mx, my;         // the click
+        int shown_w, shown_h; // the size shown when the window opens
+        const char* after;    // nullptr: still no file
     } cases[] = {
-        {1024, 768, 10, 10, "I\n1 version\n1024\n768\n"},     // elsewhere: the size in force
-        {1280, 1024, 300, 300, "I\n1 version\n1280\n1024\n"},
-        {1024, 768, 470, 405, "I\n1 version\n640\n480\n"},     // stepped from the larger size
-        {800, 600, 470, 405, "I\n1 version\n640\n480\n"},
-        {640, 480, 470, 420, ""},   // no file already asks for 800 x 600
-        {832, 624, 10, 10, "I\n1 version\n832\n624\n"},
+        {nullptr, 10, 10, 800, 600, nullptr},   // elsewhere: nothing written
+        {nullptr, 470, 405, 800, 600, "I\n1 version\n640\n480\n"},
+        {"I\n1 version\n640\n480\n", 470, 420, 640, 480, "I\n1 version\n800\n600\n"},
+        {"I\n1 version\n640\n480\n", 300, 300, 640, 480, "I\n1 version\n640\n480\n"},
+        {"I\n1 version\n1024\n768\n", 470, 405, 1024, 768, "I\n1 version\n640\n480\n"},   // stepped from a larger size
+        {"I\n1 version\n1024\n768\n", 10, 10, 1024, 768, "I\n1 version\n1024\n768\n"},
+        {"I\n1 version\n1280\n800\n", 10, 10, 1280, 800, "I\n1 version\n1280\n800\n"},   // in no row
     };
     for (const auto& c : cases) {
         std::remove(path.c_str());
-        mnw.XRES = c.xres;
-        mnw.YRES = c.yres;
+        if (c.before) std::ofstream(path, std::ios::binary) << c.before;
+        // The size running now is none of them: a screen without 800 x 600.
+        mnw.XRES = 1366;
+        mnw.YRES = 768;
+        read_chosen_resolution();
         next_frame();
-        manage_ogl();   // no click: nothing written, the size in force kept
-        EXPECT_EQ(new_XRES, (int)c.xres);
-        EXPECT_EQ(read_file(path), "");
+        manage_ogl();
+        EXPECT_EQ(new_XRES, c.shown_w);
+        EXPECT_EQ(new_YRES, c.shown_h);
         next_frame();
         mouse(c.mx, c.my, 1, 1);
         manage_ogl();
-        EXPECT_EQ(read_file(path), c.file) << c.xres << " click " << c.mx << ", " << c.my;
+        EXPECT_EQ(std::filesystem::exists(path), c.after != nullptr) << c.shown_w << " click " << c.mx;
+        if (c.after) {
+            EXPECT_EQ(read_file(path), c.after) << c.shown_w << " click " << c.mx << ", " << c.my;
+        }
+        // The button follows the file.
+        float w, h;
+        resolution_in_file(&w, &h);
+        EXPECT_EQ(new_XRES, (int)w);
+        EXPECT_EQ(new_YRES, (int)h);
     }
     std::remove(path.c_str());
     // Texture resolution and trees.
@@ -184,13 +200,13 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionForTheNextStart)
     mouse(434 + 30 + 5, 465, 1, 1);
     manage_ogl();
     EXPECT_EQ(ogl_trees, 1);
-    std::remove(path.c_str());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 // Looking at the window, or clicking on its empty space, writes nothing:
 // a configuration folder that takes no file gives no notice at every visit.
-// A click writes the size shown only when the file asks for another.
-TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyWhenTheSizeDiffers)
+// A step that cannot be written is told, and the button keeps the file's size.
+TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyOnAStep)
 {
     static std::vector<std::string> notices;
     notices.clear();
@@ -201,14 +217,16 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyWhenTheSizeDiffers)
     const struct {
         const char* file;      // what the file holds before; nullptr: no file, nor its folder
         float xres, yres;      // the size in force
-        const char* after;     // what it holds after clicks on empty space
+        float mx, my;          // the clicks
+        const char* after;     // what it holds after
         size_t notices;
     } cases[] = {
-        {nullptr, 800, 600, nullptr, 0},                    // missing: asks for 800 x 600
-        {"I\n1 version\n800\n600\n", 800, 600, "I\n1 version\n800\n600\n", 0},
-        {"I\n1 version\n1024\n768\n", 1024, 768, "I\n1 version\n1024\n768\n", 0},
-        {"I\n1 version\n640\n480\n", 800, 600, "I\n1 version\n800\n600\n", 0},   // the size shown is kept
-        {nullptr, 1024, 768, nullptr, 3},                   // asks for another size: tried, and told
+        {nullptr, 800, 600, 10, 10, nullptr, 0},                    // missing: asks for 800 x 600
+        {"I\n1 version\n800\n600\n", 800, 600, 10, 10, "I\n1 version\n800\n600\n", 0},
+        {"I\n1 version\n1024\n768\n", 1024, 768, 10, 10, "I\n1 version\n1024\n768\n", 0},
+        {"I\n1 version\n640\n480\n", 800, 600, 10, 10, "I\n1 version\n640\n480\n", 0},   // the file's size is kept
+        {nullptr, 1024, 768, 10, 10, nullptr, 0},                   // another size runs: still nothing
+        {nullptr, 800, 600, 470, 405, nullptr, 3},                  // stepped: tried, and told
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(folder);
@@ -219,15 +237,20 @@ TEST_F(SettingsWindow, RenderingWritesTheResolutionFileOnlyWhenTheSizeDiffers)
         copy_bounded(res_path, path.c_str(), 400);
         mnw.XRES = c.xres;
         mnw.YRES = c.yres;
+        read_chosen_resolution();
+        const int shown = new_XRES;
         notices.clear();
         for (int k = 0; k < 3; ++k) {
             next_frame();
-            mouse(10, 10, 1, 1);
+            mouse(c.mx, c.my, 1, 1);
             manage_ogl();
         }
         EXPECT_EQ(std::filesystem::exists(path), c.after != nullptr) << c.xres;
-        if (c.after) EXPECT_EQ(read_file(path), c.after) << c.xres;
+        if (c.after) {
+            EXPECT_EQ(read_file(path), c.after) << c.xres;
+        }
         EXPECT_EQ(notices.size(), c.notices) << c.xres;
+        EXPECT_EQ(new_XRES, shown) << c.xres;
     }
     std::filesystem::remove_all(folder);
 }
