@@ -122,7 +122,7 @@ float blade_rpm(int p)
     return pln.is_heli && p == 1 ? rpm * pln.trotor_rat : rpm;
 }
 
-// The notice names what the designer's screens let him change. A
+// The notice names what the helicopter screens let a designer change. A
 // helicopter's Engine screen has no gear ratio, so its Max RPM is the main
 // rotor's own; a ratio other than 1 comes only from a file made elsewhere.
 const char* tip_fault(int p, float tip)
