@@ -122,6 +122,33 @@ float blade_rpm(int p)
     return pln.is_heli && p == 1 ? rpm * pln.trotor_rat : rpm;
 }
 
+// The notice names what the helicopter screens let a designer change. A
+// helicopter's Engine screen has no gear ratio, so its Max RPM is the main
+// rotor's own; a ratio other than 1 comes only from a file made elsewhere.
+const char* tip_fault(int p, float tip)
+{
+    static char why[400];
+    const double ft_s = std::round(tip), rpm = std::round(blade_rpm(p)), hi = TIP_SPEED_HI;
+    if (!pln.is_heli)
+        snprintf(why, sizeof why, "The tips of its propeller %d turn at %g ft/s, faster than %g.", p + 1, (double)tip, hi);
+    else if (p == 1)
+        snprintf(why, sizeof why,
+                 "The tips of its tail rotor turn at %g ft/s at %g rpm, faster than %g ft/s: lower the Tail ratio on "
+                 "the Rotor System screen, or the radius on the Tail Rotor screen.",
+                 ft_s, rpm, hi);
+    else if (pln.gearrat == 1)
+        snprintf(why, sizeof why,
+                 "The tips of its main rotor turn at %g ft/s at %g rpm, faster than %g ft/s. Max RPM on the Engine "
+                 "screen is the main rotor's rpm, not the engine's: lower it, or the radius on the Main Rotor screen.",
+                 ft_s, rpm, hi);
+    else
+        snprintf(why, sizeof why,
+                 "The tips of its main rotor turn at %g ft/s at %g rpm (Max RPM %g through a gear ratio of %g), faster "
+                 "than %g ft/s: lower Max RPM on the Engine screen, or the radius on the Main Rotor screen.",
+                 ft_s, rpm, (double)pln.omegamax, (double)pln.gearrat, hi);
+    return why;
+}
+
 const char* engine_fault()
 {
     static char why[400];
@@ -153,11 +180,7 @@ const char* engine_fault()
             return why;
         }
         float tip = blade_rpm(p) / 60 * 2 * 3.14159265f * std::fabs(r);
-        if (tip > TIP_SPEED_HI) {
-            snprintf(why, sizeof why, "The tips of its propeller %d turn at %g ft/s, faster than %g.", p + 1,
-                     (double)tip, (double)TIP_SPEED_HI);
-            return why;
-        }
+        if (tip > TIP_SPEED_HI) return tip_fault(p, tip);
     }
     return nullptr;
 }

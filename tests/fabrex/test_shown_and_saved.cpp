@@ -167,6 +167,49 @@ TEST_F(Designer, EveryNumberShowsWhatTheRecordHolds)
     }
 }
 
+// A helicopter's Engine screen has no gear ratio: its RPM fields are the
+// main rotor's, and its help says so. A piston helicopter set through the
+// screens at its engine's 2,700 rpm is saved with a notice that names the
+// main rotor, its tip speed and that field; set to its rotor's 530 rpm, it
+// saves and opens without one.
+TEST_F(Designer, AHelicoptersRpmIsItsMainRotors)
+{
+    APPLICATION_handlemenu(511);
+    ASSERT_EQ(pln.is_heli, 1);
+    const size_t rpm = offsetof(planestruct, omegamax);
+    float x, y;
+    value_at(205, rpm, &x, &y);
+    frame(205, x + 5, y + 2, 0);
+    EXPECT_NE(std::string(mnw.help_message).find("main rotor"), std::string::npos) << mnw.help_message;
+
+    // A 12.6 ft main rotor, then its Max RPM.
+    const size_t radius = offsetof(planestruct, semilen);
+    for (int k : {0, 1, 1, 2, 2, 2, 2, 2, 2}) click_digit(206, radius, k, 1);
+    ASSERT_NEAR(pln.semilen[0], 12.6f, 1e-4f);
+    for (int k : {1, 1, 2, 2, 2, 2, 2, 2, 2}) click_digit(205, rpm, k, 1);
+    ASSERT_FLOAT_EQ(pln.omegamax, 2700);
+    const char* rule = plane_cross_fault();
+    ASSERT_NE(rule, nullptr);
+    const std::string why = rule;
+    for (const char* named : {"main rotor", "3563 ft/s", "Max RPM on the Engine screen", "Main Rotor screen"})
+        EXPECT_NE(why.find(named), std::string::npos) << named << " in: " << why;
+    std::vector<std::string> saved, opened;
+    save_and_open("Rotor.acf", &saved, &opened);
+    ASSERT_EQ(saved.size(), 1u) << joined(saved);
+    EXPECT_NE(saved[0].find(why), std::string::npos) << saved[0];
+    EXPECT_EQ(opened, saved);
+
+    // 2700 down to 530.
+    for (int k : {1, 1, 2, 2}) click_digit(205, rpm, k, 0);
+    for (int n = 0; n < 3; ++n) click_digit(205, rpm, 3, 1);
+    ASSERT_FLOAT_EQ(pln.omegamax, 530);
+    EXPECT_EQ(plane_cross_fault(), nullptr);
+    save_and_open("Rotor.acf", &saved, &opened);
+    EXPECT_TRUE(saved.empty()) << joined(saved);
+    EXPECT_TRUE(opened.empty()) << joined(opened);
+    pln.is_heli = 0;
+}
+
 // The new helicopter's tail ratio holds 0 and shows it; each click of +1
 // counts from the value shown, and the record follows.
 TEST_F(Designer, AClickEditsFromTheValueShown)

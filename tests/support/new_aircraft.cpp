@@ -51,7 +51,52 @@ void fill_the_screens()
     pln.mgearZ_att = 4.4f, pln.mgearX_att = 1.6f, pln.mgearY_att = 2.4f;
     pln.nwsteer = 10;
 }
+// A rotor as its screen sets it, its blades designed for the hover.
+void rotor(int p, float radius, float chord, float rpm, float min_pitch, float max_pitch)
+{
+    pln.numblades[p] = 2;
+    pln.semilen[p] = radius;
+    pln.Croot[p] = pln.Ctip[p] = chord;
+    pln.des_rpm[p] = rpm;
+    pln.minpitch[p] = min_pitch, pln.maxpitch[p] = max_pitch;
+    fabrex::design_prop(p, 1);
+}
+
+void fill_the_helicopter_screens(float rpm, float gearrat)
+{
+    pln.Vne = 102;
+    pln.peX = -1, pln.peY = 1.5f, pln.peZ = 3;
+
+    pln.sfc = 0.43f, pln.pmax = 145, pln.mpmax = 25;
+    pln.gearrat = gearrat;
+    pln.omegamax = pln.omegamaxgreen = rpm, pln.omegamin = 0.6f * rpm, pln.omegamingreen = 0.9f * rpm;
+
+    const float rotor_rpm = rpm / gearrat, tail_ratio = 6.4f;
+    pln.varpitchEQ = 1;
+    rotor(0, 12.6f, 0.6f, rotor_rpm, 0, 12);
+    rotor(1, 1.75f, 0.35f, rotor_rpm * tail_ratio, -8, 18);
+    pln.trotor_rat = tail_ratio;
+    pln.Zarm[0] = 6, pln.Yarm[0] = 5;
+    pln.Zarm[1] = 22, pln.Yarm[1] = 1;
+    pln.elevcyclic = 8, pln.ailncyclic = 6;
+
+    surface(11, 1.5f, 1.0f, 18, 0, 0, nullptr);
+    surface(12, 2.0f, 1.5f, 19, 1, 0, nullptr);
+
+    pln.m_empty = 880, pln.m_max = 1370, pln.m_fuel = 120;
+    pln.cgZ = 6, pln.cgY = 0;
+    pln.gear_type = 2;
+    pln.skidZ = 2, pln.skidY = -4.5f, pln.skidX = 3, pln.skidl = 8;
+}
 } // namespace
+
+void new_helicopter(float rpm, float gearrat)
+{
+    pln.is_heli = 1;
+    fabrex::baseplane_record("New.acf", "New.acf");
+    fill_the_helicopter_screens(rpm, gearrat);
+    fabrex::derive_fields();
+}
 
 int save_new_aircraft(const char* path)
 {
