@@ -46,26 +46,12 @@ const char* const UNFLYABLE = "This aircraft has an unflyable design!";
 
 std::string scratch()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/korvan_trial_XXXXXX";
-        dir = mkdtemp(pattern);
-        remove_at_exit(dir);
-    }
-    return dir;
+    return flyable_scratch("trial");
 }
 
-planestruct& trainer_file()
+const planestruct& trainer_file()
 {
-    static planestruct file;
-    static int read = 0;
-    if (!read) {
-        clear_flight_world();
-        EXPECT_EQ(read_plane_file("Trainer.acf", PROGRAM_DIR "/Aircraft/Trainer.acf"), 1);
-        file = pln;
-        read = 1;
-    }
-    return file;
+    return trainer_as_filed();
 }
 
 std::string load_design(const std::string& name)
@@ -193,7 +179,9 @@ struct Corner {
     float body = 0;                              // every body point scaled to +-200 ft, by sign
 };
 
-const float MOST_HP_PER_LB = 3;
+// The most piston power per pound of empty mass the engine-weight rule takes
+// (a thousandth inside it, clear of rounding).
+const float MOST_HP_PER_LB = (1 - AIRFRAME_SHARE) / 1.75f * 0.999f;
 const Corner corners[] = {
     // 1 kg: the derivation refuses less.
     {"the lightest mass at the most power per mass", 0, 2.3f, MOST_HP_PER_LB},
@@ -272,17 +260,17 @@ TEST(TrialFlight, BladesAreWhole)
     }
 }
 
-// Real designs past the old power rule load: an unlimited racer and a
-// powered paraglider.
+// Powerful designs load: an unlimited racer and a powered paraglider at the
+// most power their engines' weight leaves room for.
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
         const char* name;
-        float hp, empty_lb;
-    } designs[] = {{"an unlimited racer", 3800, 6200}, {"a powered paraglider", 25, 40}};
+        float empty_lb;
+    } designs[] = {{"an unlimited racer", 6200}, {"a powered paraglider", 40}};
     for (const auto& d : designs) {
         pln = trainer_file();
-        pln.pmax = d.hp;
+        pln.pmax = MOST_HP_PER_LB * d.empty_lb;
         float scale = d.empty_lb / pln.m_empty;
         pln.m_empty = d.empty_lb;
         pln.m_max *= scale;
