@@ -263,6 +263,9 @@ int MACIBM_nuke_alert(const char* name)
     while (mnw.topwin == 997 && !gdone) {
         MACIBM_event_proc();
         int answer = nuke_alert_take_input();
+        // Someone answered: whatever the quit meets from here on (a save
+        // that fails) is shown to them, not only logged.
+        if (answer) plat_quit_answered();
         if (answer) return answer;
     }
     return 3;
