@@ -207,13 +207,25 @@ TEST(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
 
 namespace {
 int prompts;
+int answer = 3;   // Cancel
 
-// The save prompt as the user meets it, answered with a press on Cancel.
-int cancel_at_the_prompt(const char* name)
+// The save prompt as the user meets it, answered with a press on a button.
+int press_at_the_prompt(const char* name)
 {
     ++prompts;
-    queue_answer(3);
+    queue_answer(answer);
     return MACIBM_nuke_alert(name);
+}
+
+// The signal and the frames until its prompt was answered.
+void signal_and_answer(int sig)
+{
+    prompts = 0;
+    raise(sig);
+    for (int k = 0; k < 50 && !prompts; ++k) {
+        MACIBM_event_proc();
+        usleep(10000);
+    }
 }
 
 std::string text_of(const std::string& path)
@@ -225,22 +237,19 @@ std::string text_of(const std::string& path)
 
 // Ctrl-C in the terminal (SIGINT) or the session's SIGTERM, with the part
 // changed, brings the save prompt; after Cancel the editor goes on, and its
-// notices show on the screen again rather than only in Error.out.
+// notices show on the screen again rather than only in Error.out. After
+// Don't Save the quit is under way, and Error.out keeps what it says.
 TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
 {
     start_on_screen("sectra_gui_signal_");
     msc.devicemod = 1;   // an edit not yet saved
-    ask_save_changes = cancel_at_the_prompt;
+    ask_save_changes = press_at_the_prompt;
+    answer = 3;
     const plat_event marker{PLAT_MOUSE_MOVE, 0, 7, 7};
 
     for (int sig : {SIGINT, SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
-        prompts = 0;
-        raise(sig);
-        for (int k = 0; k < 50 && !prompts; ++k) {
-            MACIBM_event_proc();
-            usleep(10000);
-        }
+        signal_and_answer(sig);
         ASSERT_EQ(prompts, 1);
         EXPECT_EQ(gdone, 0);
         EXPECT_EQ(msc.devicemod, 1);
@@ -266,6 +275,15 @@ TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
         EXPECT_EQ(text_of("Error.out").find(about_lines[1]), std::string::npos) << text_of("Error.out");
         EXPECT_EQ(gdone, 0);
     }
+
+    // Don't Save: the quit goes on, and what it still has to say, with
+    // nobody left to answer, is kept in Error.out.
+    answer = 2;
+    signal_and_answer(SIGTERM);
+    ASSERT_EQ(prompts, 1);
+    EXPECT_EQ(gdone, 1);
+    MACIBM_alert("A notice during the quit.", "", "", "", ALERT_NOTICE);
+    EXPECT_NE(text_of("Error.out").find("A notice during the quit."), std::string::npos) << text_of("Error.out");
     ask_save_changes = MACIBM_nuke_alert;
     MACIBM_finishup();
 }
