@@ -40,12 +40,14 @@ int main(int argc, char** argv)
     C_plus_C(folder, "/", path);
     app_C(path, fabrex::TRAINER_FILE);
 
-    fabrex::build_trainer(path);
+    fabrex::build_trainer(fabrex::TRAINER_PATH);
     if (!write_plane_file(path)) {
         fprintf(stderr, "make_trainer: could not write %s\n", path);
         return 1;
     }
 
+    // Loaded from where it was written.
+    copy_bounded(pln.C_path, path, 400);
     // Its load log stays in the build folder for inspection.
     trk.open("Trainer load.out", std::ios::out | std::ios::trunc);
     load_plane();

@@ -28,6 +28,7 @@
 namespace fabrex {
 
 const char* const TRAINER_FILE = "Trainer.acf";
+const char* const TRAINER_PATH = "Aircraft/Trainer.acf";
 
 namespace {
 const float DIHEDRAL = 1.73f;                             // [JANE] 1 deg 44 min
@@ -316,6 +317,7 @@ void build_trainer(const char* path)
 {
     pln.is_heli = 0;
     baseplane_record(TRAINER_FILE, path);
+    copy_bounded(pln.C_name, "Trainer", 400);
     copy_bounded(pln.tailnum, "N738TK", 400);
 
     // [POH] indicated knots: stall flaps out and in, flap limit, rough air, never.

@@ -388,6 +388,10 @@ void put_back_contact_memory()
 void contact_phase()
 {
     mem.struck_wall = 0;
+    // A point this phase does not try (the aircraft high up or over the
+    // water, a wheel retracted) touches nothing: no deflection of a deck left
+    // behind stays on the gear.
+    memset(pln.condef, 0, sizeof pln.condef);
     if (flt.Y - env.localh_cg >= 50) return;
     int i = intlim(env.i_aircraft, 0, GRID_I - 1);
     int j = intlim(env.j_aircraft, 0, GRID_J - 1);

@@ -188,14 +188,14 @@ int JOY_init()
         return 1;
     }
     if (code == 2)
-        MACIBM_alert("My system-checking indicates that Windows is NOT set up to handle any joysticks!",
-                     "The problem is in the Windows CONTROL PANEL folder, JOYSTICK control panel.",
+        MACIBM_alert("My system-checking indicates that this computer is NOT set up to handle any joysticks!",
+                     "Its joystick services could not be started.",
                      "Flight control will therefore be with the mouse.",
                      "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.",
                      ALERT_NOTICE);
     else
         MACIBM_alert("My system-checking indicates that there are no joysticks on this computer",
-                     "See 'My Computer:Control Panel:Game Devices' if you have a joystick plugged in.",
+                     "If you have one plugged in, check its cable and that your user may read it.",
                      "Flight control will therefore be with the mouse.",
                      "Click the mouse in the center of the windshield to toggle between flight-control and regular mouse mode.",
                      ALERT_NOTICE);

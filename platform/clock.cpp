@@ -2,6 +2,7 @@
 
 #include "window.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -60,7 +61,11 @@ int plat_claim_single_instance(const char* name)
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return 1;  // no lock to be had: run rather than refuse
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int held = errno == EWOULDBLOCK || errno == EAGAIN;
         close(fd);
+        // A folder that cannot lock at all (ENOLCK, EOPNOTSUPP on network
+        // folders) says nothing about another copy: run without the lock.
+        if (!held) return 1;
         // A start that does nothing says why.
         std::string text = std::string(name) + " is already running.\n\nSwitch to its window rather than starting it again.";
         plat_message_box("Omnivar Message", text.c_str());

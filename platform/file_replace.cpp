@@ -1,7 +1,10 @@
 #include "file_replace.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -53,6 +56,74 @@ std::string temp_template(const std::string& target)
     return folder_of(target) + "/" + name.substr(0, keep) + ".tmp-XXXXXX";
 }
 
+// A file whose mode lets whoever saves not write it was write-protected on
+// purpose: the rename would replace it all the same, since it needs only the
+// folder's permission. Root may write anything, so for it the mode alone tells.
+int write_protected(const std::string& target, const struct stat& st)
+{
+    if (geteuid() == 0) return (st.st_mode & 0222) == 0;
+    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The process's umask as it stood when the program started, read before any
+// thread ran: the fallback where the system does not show the live one.
+mode_t umask_at_start()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+const mode_t start_umask = umask_at_start();
+
+// The umask read without setting it: setting it, even for a moment, would
+// give a file another thread makes meanwhile the wrong permissions.
+mode_t current_umask()
+{
+    int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return start_umask;
+    char buf[4096];
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) return start_umask;
+    buf[n] = 0;
+    const char* line = strstr(buf, "\nUmask:");
+    if (!line) return start_umask;
+    char* end = nullptr;
+    long mask = strtol(line + 7, &end, 8);
+    return end == line + 7 || mask < 0 || mask > 0777 ? start_umask : (mode_t)mask;
+}
+
+// Temporary files of this file's name that a killed save left: one older
+// than a few minutes belongs to no save still under way.
+const int LEFTOVER_AGE_S = 300;
+
+int is_leftover_of(const std::string& prefix, const char* name)
+{
+    if (strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
+    const char* tail = name + prefix.size();
+    if (strlen(tail) != 6) return 0;
+    for (const char* c = tail; *c; ++c)
+        if (!isalnum((unsigned char)*c)) return 0;
+    return 1;
+}
+
+void remove_old_leftovers(const std::string& target)
+{
+    std::string tmpl = temp_template(target);
+    std::string prefix = name_of(tmpl.substr(0, tmpl.size() - 6));
+    DIR* dir = opendir(folder_of(target).c_str());
+    if (!dir) return;
+    const time_t now = time(nullptr);
+    while (struct dirent* e = readdir(dir)) {
+        if (!is_leftover_of(prefix, e->d_name)) continue;
+        struct stat st;
+        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < LEFTOVER_AGE_S) continue;
+        unlinkat(dirfd(dir), e->d_name, 0);
+    }
+    closedir(dir);
+}
+
 int fail(plat_replace* r, int* error, int e)
 {
     *error = e;
@@ -68,6 +139,9 @@ int plat_replace_begin(const char* path, plat_replace* r, int* error)
     int e = final_target(path ? path : "", &r->target);
     if (e) return fail(r, error, e);
     if (r->target.empty()) return fail(r, error, ENOENT);
+    struct stat old;
+    if (stat(r->target.c_str(), &old) == 0 && write_protected(r->target, old))
+        return fail(r, error, PLAT_READ_ONLY_FILE);
     std::string tmpl = temp_template(r->target);
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back(0);
@@ -83,15 +157,14 @@ int plat_replace_commit(plat_replace* r, int* error)
     if (r->fd < 0) return fail(r, error, EBADF);
     struct stat old;
     if (stat(r->target.c_str(), &old) == 0) {
+        if (write_protected(r->target, old)) return fail(r, error, PLAT_READ_ONLY_FILE);
         // The owner first: a change of owner clears the set-id bits.
         if (fchown(r->fd, old.st_uid, old.st_gid) != 0) { /* kept by whoever saves */ }
         if (fchmod(r->fd, old.st_mode & 07777) != 0) return fail(r, error, errno);
     } else {
         // A new file gets what any file made here gets, not the private 0600
         // of a temporary one.
-        mode_t mask = umask(0);
-        umask(mask);
-        if (fchmod(r->fd, 0666 & ~mask) != 0) return fail(r, error, errno);
+        if (fchmod(r->fd, 0666 & ~current_umask()) != 0) return fail(r, error, errno);
     }
     if (fsync(r->fd) != 0) return fail(r, error, errno);
     if (rename(r->temp.c_str(), r->target.c_str()) != 0) return fail(r, error, errno);
@@ -111,6 +184,7 @@ int plat_replace_commit(plat_replace* r, int* error)
         *error = PLAT_REPLACED_BY_OTHER;
         return 0;
     }
+    remove_old_leftovers(r->target);
     return 1;
 }
 

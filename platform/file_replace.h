@@ -14,13 +14,17 @@ struct plat_replace {
 
 // The commit found another save's file in place of its own.
 const int PLAT_REPLACED_BY_OTHER = -1;
+// The file exists and its mode grants whoever saves no write permission.
+const int PLAT_READ_ONLY_FILE = -2;
 
 // Creates the temporary file for path; 1 on success, else 0 with *error the
-// system's error number.
+// system's error number or one of the two above.
 int plat_replace_begin(const char* path, plat_replace* r, int* error);
 // Gives the temporary file the replaced file's owner and permission bits,
 // flushes it to the disk and renames it over the target; 1 when the target
-// then is this save's file. On 0 (*error set) no temporary file is left.
+// then is this save's file, and then the temporary files of the target's
+// name that killed saves left, a few minutes old, are removed too. On 0
+// (*error set) no temporary file is left.
 int plat_replace_commit(plat_replace* r, int* error);
 // Drops the temporary file; the target stays as it was.
 void plat_replace_abandon(plat_replace* r);

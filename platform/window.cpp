@@ -319,6 +319,11 @@ int plat_quit_signalled()
     return quit_signal != 0;
 }
 
+void plat_quit_answered()
+{
+    quit_signal = 0;
+}
+
 void plat_beep()
 {
     // No system beep on SDL; the message box itself is the signal.

@@ -59,6 +59,9 @@ void plat_beep();
 // 1 once SIGINT or SIGTERM asked the program to quit: nobody is there to
 // answer what it shows.
 int plat_quit_signalled();
+// Someone answered the quit a signal asked for (its save prompt) or cancelled
+// it: what is shown from then on has someone to answer it.
+void plat_quit_answered();
 
 // Virtual-key number for an SDL key (exposed for tests); 0 for none.
 int plat_vk_from_sdl(int sdl_keycode, int sdl_scancode);

@@ -37,17 +37,18 @@ void show_alert(int type)
     snprintf(text, sizeof text, "%s\n\n%s\n\n%s\n\n%s", g_cs1, g_cs2, g_cs3, g_cs4);
     // The in-window alert needs the window; without one (a program run
     // without a screen) only the message box can say it. Once the program is
-    // ending (the desktop closed the window) nobody is left to answer.
-    if (plat_quit_signalled()) {
-        // A quit from a signal: the log keeps what nobody is left to read.
+    // ending (the desktop closed the window, a signal's quit nobody answered)
+    // nobody is left to answer: the log keeps it.
+    const int window = ogl_ready && plat_window_exists();
+    if (plat_quit_signalled() || (window && gdone)) {
         fprintf(stderr, "Omnivar Message: %s\n", text);
         if (err.is_open()) {
             err << text << "\n";
             err.flush();
         }
-    } else if (ogl_ready && plat_window_exists()) {
+    } else if (window) {
         fprintf(stderr, "Omnivar Message: %s\n", text);
-        if (!gdone) MACIBM_startwind(996);
+        MACIBM_startwind(996);
         while (mnw.topwin == 996 && !gdone) {
             MACIBM_event_proc();
             alert_take_input();
@@ -263,6 +264,9 @@ int MACIBM_nuke_alert(const char* name)
     while (mnw.topwin == 997 && !gdone) {
         MACIBM_event_proc();
         int answer = nuke_alert_take_input();
+        // Someone answered: whatever the quit meets from here on (a save
+        // that fails) is shown to them, not only logged.
+        if (answer) plat_quit_answered();
         if (answer) return answer;
     }
     return 3;

@@ -370,6 +370,8 @@ void IBM_handlewin(const plat_event* ev)
         closing = 1;
         program_window_closed();
         closing = 0;
+        // Still running: the quit was cancelled, and notices are answered again.
+        if (!gdone) plat_quit_answered();
         break;
     }
     case PLAT_MOUSE_MOVE:

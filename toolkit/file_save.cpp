@@ -49,6 +49,7 @@ const char* advice_for(int error)
     case EPERM:
     case EROFS: return "Make the folder and the file writable for you, or save somewhere else.";
     case ENAMETOOLONG: return "Save it under a shorter name.";
+    case PLAT_READ_ONLY_FILE: return "Save it under another name, or flag the file as NOT read-only and save again.";
     default: return "Nothing on the disk was changed; try saving again.";
     }
 }
@@ -83,6 +84,8 @@ void save_notice(const char* C_path, int error)
     char reason[200];
     if (error == PLAT_REPLACED_BY_OTHER)
         snprintf(reason, sizeof reason, "Another program saved this file at the same moment: the file holds its version.");
+    else if (error == PLAT_READ_ONLY_FILE)
+        snprintf(reason, sizeof reason, "The file is flagged as read-only: it was kept as it is.");
     else
         snprintf(reason, sizeof reason, "The system reported: %s.", strerror(error));
     MACIBM_alert("I could not save the file!", C_path, reason, advice_for(error), ALERT_NOTICE);

@@ -11,6 +11,7 @@
 #include "toolkit/plane_record.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -59,10 +60,30 @@ TEST_F(Trainer, IsTheBuildOfTheCurrentDesign)
 {
     std::string bundled = bytes_of(BUNDLED);
     ASSERT_EQ(bundled.size(), 5u + sizeof(planestruct));
-    fabrex::build_trainer(BUNDLED.c_str());
+    fabrex::build_trainer(fabrex::TRAINER_PATH);
     std::string again = dir + "/Trainer.acf";
     ASSERT_EQ(write_plane_file(again.c_str()), 1);
     EXPECT_TRUE(bytes_of(again) == bundled);
+}
+
+// The bundled file is read on other machines than the one that built it: its
+// names are as Save As writes them, its path the one within the program
+// folder, and nothing of the build machine's folders is in it.
+TEST(BundledTrainer, CarriesNoFolderOfTheBuildMachine)
+{
+    std::string bundled = bytes_of(BUNDLED);
+    ASSERT_EQ(bundled.size(), 5u + sizeof(planestruct));
+    const struct {
+        const char* field;
+        const char* want;
+    } names[] = {{"file", "Trainer.acf"}, {"name", "Trainer"}, {"path", "Aircraft/Trainer.acf"}};
+    for (int n = 0; n < 3; ++n) {
+        const std::string field = bundled.substr(5 + 400 * n, 400);
+        EXPECT_EQ(std::string(field.c_str()), names[n].want) << names[n].field;
+        EXPECT_EQ(field.find_first_not_of('\0', strlen(names[n].want)), std::string::npos) << names[n].field;
+    }
+    EXPECT_EQ(bundled.find(PROGRAM_DIR), std::string::npos);
+    EXPECT_EQ(bundled.find("/Aircraft/"), std::string::npos);
 }
 
 // Control surfaces' share of the parts they sit on: the chord ratio of the

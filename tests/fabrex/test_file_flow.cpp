@@ -210,13 +210,14 @@ TEST_F(Editor, TheBundledTrainerOpenedAndSavedIsUnchangedApartFromItsNames)
 }
 
 // Save As writes names shorter than the ones the aircraft was opened under:
-// nothing of the old names (the path of the folder the bundled trainer was
-// built in, or a long file name) stands after their ends.
+// nothing of the old names (the long path it was saved under on another
+// machine, or a long file name) stands after their ends.
 TEST_F(Editor, SaveAsLeavesNothingOfTheOldNamesBehindTheirEnds)
 {
     std::vector<unsigned char> bundled = read_file(PROGRAM_DIR "/Aircraft/Trainer.acf");
     ASSERT_EQ(bundled.size(), FILE_SIZE);
-    const std::string stored_path((const char*)&bundled[HEADER + 800]);
+    const std::string stored_path = "/home/a designer elsewhere/" + std::string(300, 'f') + "/Trainer.acf";
+    std::copy(stored_path.begin(), stored_path.end(), bundled.begin() + HEADER + 800);
     ASSERT_GT(stored_path.size(), path("T.acf").size());
     for (const char* opened : {"Trainer.acf", "A copy of the trainer under a long name of its own.acf"}) {
         write_raw(path(opened), bundled);

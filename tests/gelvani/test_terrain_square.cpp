@@ -4,6 +4,7 @@
 #include "tools/Gelvani/gelvani_records.h"
 #include "tools/Gelvani/terrain_square.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -196,15 +197,21 @@ TEST_F(GelvaniFolder, MissingOrDamagedSquaresGiveTheFlatSea)
         int bad_type;     // replaces the end mark
         int first_byte;
         float far_height; // the first point's elevation, 0 as saved
+        float far_lat;    // the first point's latitude, 0 as saved
         int notice;       // a damaged-file notice
+        const char* says; // what it names
     } cases[] = {
-        {"missing", -1, 0, 0, 0, 0},
-        {"unknown first byte", whole, 0, 'x', 0, 0},
-        {"ends inside the grid", 40000, 0, 0, 0, 1},
-        {"ends before the end mark", 76805, 0, 0, 0, 1},
-        {"empty", 0, 0, 0, 0, 1},
-        {"ends inside the header", 3, 0, 0, 0, 1},
-        {"a point the simulator refuses", whole, 0, 0, 1e30f, 1},
+        {"missing", -1, 0, 0, 0, 0, 0, ""},
+        {"unknown first byte", whole, 0, 'x', 0, 0, 0, ""},
+        {"ends inside the grid", 40000, 0, 0, 0, 0, 1, "it ends too early"},
+        {"ends before the end mark", 76805, 0, 0, 0, 0, 1, "it ends too early"},
+        {"empty", 0, 0, 0, 0, 0, 1, "it ends too early"},
+        {"ends inside the header", 3, 0, 0, 0, 0, 1, "it ends too early"},
+        {"an elevation of 1e30", whole, 0, 0, 1e30f, 0, 1, "a point of its grid has an elevation of 1e+30 m"},
+        {"an elevation of -1e30", whole, 0, 0, -1e30f, 0, 1, "an elevation of -1e+30 m"},
+        {"an elevation that is no number", whole, 0, 0, std::nanf(""), 0, 1, "an elevation of nan m"},
+        {"a point in another square", whole, 0, 0, 0, 40.0f, 1, "a point of its grid lies far off the square"},
+        {"a point off the square, its elevation too", whole, 0, 0, 1e30f, 40.0f, 1, "far off the square"},
     };
     for (const auto& c : cases) {
         fill_grid();
@@ -213,7 +220,8 @@ TEST_F(GelvaniFolder, MissingOrDamagedSquaresGiveTheFlatSea)
         std::vector<unsigned char> b = read_bytes(square_file());
         if (c.cut >= 0 && c.cut < (int)b.size()) b.resize((size_t)c.cut);
         if (c.first_byte) b[0] = (unsigned char)c.first_byte;
-        if (c.far_height != 0) memcpy(&b[13], &c.far_height, 4);
+        if (c.far_height != 0 || std::isnan(c.far_height)) memcpy(&b[13], &c.far_height, 4);
+        if (c.far_lat != 0) memcpy(&b[5], &c.far_lat, 4);
         if (c.cut < 0) std::filesystem::remove(square_file());
         else write_bytes(square_file(), b);
         alerts.clear();
@@ -227,6 +235,7 @@ TEST_F(GelvaniFolder, MissingOrDamagedSquaresGiveTheFlatSea)
         EXPECT_EQ(obj_type[5], 0) << c.what;
         ASSERT_EQ(alerts.size(), (size_t)c.notice) << c.what;
         if (c.notice) EXPECT_NE(alerts[0].find("This terrain file is damaged"), std::string::npos) << c.what;
+        if (c.notice) EXPECT_NE(alerts[0].find(c.says), std::string::npos) << c.what << ": " << alerts[0];
         // The square stays the one asked for, and nothing was written.
         EXPECT_EQ(msc.map_latfile, 33) << c.what;
         EXPECT_EQ(msc.map_dirty, 0) << c.what;

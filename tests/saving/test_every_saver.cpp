@@ -1,6 +1,6 @@
 // Every saver of the suite against the failures a user meets: a folder that
 // refuses the file, a write that fails part-way, a name the file system
-// refuses. Each save runs in a program of its own (the savers' programs link
+// refuses, a file write-protected by its mode. Each save runs in a program of its own (the savers' programs link
 // apart), started with the failure in force: a folder made read-only, entered
 // as the user "nobody" when the tests run as root (root writes anywhere); a
 // file-size limit with SIGXFSZ ignored, so that a write fails with EFBIG.
@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ const saver savers[] = {
     {SAVE_KORVAN, "situation", "Mine.sit", "I\n466 version\nTrainer.acf\n", 1},
 };
 
-enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG };
+enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER };
 
 std::string bytes_of(const std::string& path)
 {
@@ -105,7 +106,9 @@ protected:
             dup2(pipe_fds[1], 1);
             dup2(pipe_fds[1], 2);
             close(pipe_fds[0]);
-            if (f == READ_ONLY_FOLDER && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            if ((f == READ_ONLY_FOLDER || f == OTHER_USER) && geteuid() == 0 &&
+                (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
             if (f == WRITE_FAILS_PART_WAY) {
                 signal(SIGXFSZ, SIG_IGN);
                 struct rlimit lim;
@@ -198,7 +201,11 @@ TEST_F(EverySaver, FailureKeepsTheOldFileAndTheNextSaveIsWhole)
             std::string target = target_in(folder + "/failing", file);
             std::string dir = fs::path(target).parent_path().string();
             if (c.f != NAME_TOO_LONG) put(target, old_bytes);
-            if (c.f == READ_ONLY_FOLDER) chmod(dir.c_str(), 0555);
+            if (c.f == READ_ONLY_FOLDER) {
+                // The folder alone refuses: the file itself is writable for anyone.
+                chmod(target.c_str(), 0666);
+                chmod(dir.c_str(), 0555);
+            }
             std::string next = target_in(folder + "/next", s.file, 0777);
 
             std::string said = run(s, c.f, target, next);
@@ -231,19 +238,14 @@ TEST_F(EverySaver, KeepsThePermissionsAndTheLinkOfTheFileItReplaces)
         std::string right = reference(s);
         std::string folder = "case" + std::to_string(n++);
 
-        std::string own = target_in(folder + "/own", s.file);
-        put(own, "old\n");
-        chmod(own.c_str(), 0600);
-        std::string other = target_in(folder + "/other", s.file);
-        put(other, "old\n");
-        chmod(other.c_str(), 0444);
-        for (const std::string& path : {own, other}) {
-            struct stat before;
-            stat(path.c_str(), &before);
+        for (mode_t mode : {0600, 0640, 0664}) {
+            std::string path = target_in(folder + "/own" + std::to_string(mode), s.file);
+            put(path, "old\n");
+            chmod(path.c_str(), mode);
             EXPECT_TRUE(save_second(s, path)) << label(s);
             struct stat after;
             stat(path.c_str(), &after);
-            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777) << label(s) << " " << path;
+            EXPECT_EQ(after.st_mode & 07777, mode) << label(s) << " " << path;
             EXPECT_TRUE(same_bytes(bytes_of(path), right)) << label(s);
         }
 
@@ -273,5 +275,95 @@ TEST_F(EverySaver, NamesUpTo255BytesAreSaved)
             EXPECT_TRUE(same_bytes(bytes_of(path), right)) << label(s) << " " << length;
             EXPECT_EQ(names_in(fs::path(path).parent_path().string()).size(), 1u) << label(s);
         }
+    }
+}
+
+// A file whose mode lets the user not write it (write-protected with chmod
+// a-w, or another user's file writable by its owner alone) is refused with
+// the notice naming it, and kept as it was, in a folder that would allow its
+// replacement; root is refused too. Saved under another name, it is written.
+TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
+{
+    const struct {
+        const char* what;
+        mode_t mode;
+        failure f;     // OTHER_USER: saved by "nobody" (root runs the tests)
+        int linked;    // saved through a link to it
+    } cases[] = {
+        {"mode 444", 0444, NONE, 0},
+        {"mode 400", 0400, NONE, 0},
+        {"mode 555", 0555, NONE, 0},
+        {"mode 444 through a link", 0444, NONE, 1},
+        {"another user's file of mode 644", 0644, OTHER_USER, 0},
+        {"another user's file of mode 664", 0664, OTHER_USER, 0},
+    };
+    const std::string old_bytes = "the finished design\n";
+    int n = 0;
+    for (const saver& s : savers) {
+        std::string right = reference(s);
+        for (const auto& c : cases) {
+            if (c.f == OTHER_USER && geteuid() != 0) continue;
+            std::string case_name = label(s) + ", " + c.what;
+            std::string folder = "case" + std::to_string(n++);
+            std::string file = target_in(folder + "/kept", s.file, 0777);
+            put(file, old_bytes);
+            chmod(file.c_str(), c.mode);
+            std::string target = file;
+            if (c.linked) {
+                target = target_in(folder + "/linked", s.file, 0777);
+                fs::create_symlink(file, target);
+            }
+            std::string next = target_in(folder + "/next", s.file, 0777);
+
+            std::string said = run(s, c.f, target, next);
+            EXPECT_TRUE(results(said, "first 0\n", "second 1\n")) << case_name << "\n" << said;
+            EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find(target), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find("read-only"), std::string::npos) << case_name << "\n" << said;
+            EXPECT_EQ(said.find(".env files"), std::string::npos) << case_name << "\n" << said;
+            struct stat after;
+            ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
+            EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
+            EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
+            if (c.linked) EXPECT_TRUE(fs::is_symlink(target)) << case_name;
+            EXPECT_TRUE(same_bytes(bytes_of(next), right)) << case_name;
+        }
+    }
+}
+
+// A save killed part-way leaves its temporary file beside the file. The next
+// save of that file that succeeds removes those of its own name a few minutes
+// old; a fresh one (a save under way in another program) and other files'
+// stay.
+TEST_F(EverySaver, ASaveRemovesTheOldLeftoversOfKilledSavesOfItsFile)
+{
+    int n = 0;
+    for (const saver& s : savers) {
+        std::string path = target_in("case" + std::to_string(n++), s.file);
+        put(path, "old\n");
+        const std::string dir = fs::path(path).parent_path().string(), name = fs::path(path).filename().string();
+        const struct {
+            std::string name;
+            int hours_old;
+            int removed;
+        } files[] = {
+            {name + ".tmp-a1B2c3", 2, 1},
+            {name + ".tmp-XyZ789", 24 * 30, 1},
+            {name + ".tmp-Q9w8E7", 0, 0},         // a save under way
+            {name + ".tmp-a1B2c", 2, 0},          // not a name a save gives
+            {name + ".tmp-a1B2c3.kept", 2, 0},
+            {"Other" + name + ".tmp-a1B2c3", 2, 0},
+            {name, 0, 0},
+        };
+        for (const auto& f : files) {
+            if (f.name == name) continue;
+            put(dir + "/" + f.name, std::string(1000, 'x'));
+            const auto age = std::chrono::hours(f.hours_old);
+            fs::last_write_time(dir + "/" + f.name, fs::file_time_type::clock::now() - age);
+        }
+        EXPECT_TRUE(save_second(s, path)) << label(s);
+        for (const auto& f : files)
+            EXPECT_EQ(fs::exists(dir + "/" + f.name), !f.removed) << label(s) << " " << f.name;
     }
 }

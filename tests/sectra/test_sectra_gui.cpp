@@ -18,7 +18,10 @@
 #include "tests/support/scratch_files.h"
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -143,6 +146,22 @@ TEST(SectraOnScreen, ClosingTheWindowAsksToSaveThePart)
 }
 
 namespace {
+// The editor started on its screen with the default airfoil, its settings
+// in a folder of its own, the first paint taken.
+void start_on_screen(const char* settings_tag)
+{
+    std::string settings = ::testing::TempDir() + settings_tag + std::to_string(getpid());
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    remove_at_exit(settings);
+    MACIBM_init();
+    reset_to_default(DEVICE_AIRFOIL);
+    done_initing = 1;
+    MACIBM_startwind(0);
+    queue_input(PLAT_PAINT);
+    queue_input(PLAT_NONE);
+    MACIBM_event_proc();
+}
+
 std::vector<unsigned char> part_bytes()
 {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&afl);
@@ -155,16 +174,7 @@ std::vector<unsigned char> part_bytes()
 // takes the click.
 TEST(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
 {
-    std::string settings = ::testing::TempDir() + "sectra_gui_menu_" + std::to_string(getpid());
-    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-    remove_at_exit(settings);
-    MACIBM_init();
-    reset_to_default(DEVICE_AIRFOIL);
-    done_initing = 1;
-    MACIBM_startwind(0);
-    queue_input(PLAT_PAINT);
-    queue_input(PLAT_NONE);
-    MACIBM_event_proc();
+    start_on_screen("sectra_gui_menu_");
     ASSERT_EQ(up_handled, 1);
 
     // The lift intercept's tenths digit, upper half: one click adds 0.1.
@@ -192,6 +202,89 @@ TEST(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
     press_at(CL0_X, CL0_Y);
     EXPECT_NEAR(afl.clB[0][0][0], cl0 + 0.1f, 1e-5);
     EXPECT_EQ(msc.devicemod, 1);
+    MACIBM_finishup();
+}
+
+namespace {
+int prompts;
+int answer = 3;   // Cancel
+
+// The save prompt as the user meets it, answered with a press on a button.
+int press_at_the_prompt(const char* name)
+{
+    ++prompts;
+    queue_answer(answer);
+    return MACIBM_nuke_alert(name);
+}
+
+// The signal and the frames until its prompt was answered.
+void signal_and_answer(int sig)
+{
+    prompts = 0;
+    raise(sig);
+    for (int k = 0; k < 50 && !prompts; ++k) {
+        MACIBM_event_proc();
+        usleep(10000);
+    }
+}
+
+std::string text_of(const std::string& path)
+{
+    std::ifstream f(path);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+} // namespace
+
+// Ctrl-C in the terminal (SIGINT) or the session's SIGTERM, with the part
+// changed, brings the save prompt; after Cancel the editor goes on, and its
+// notices show on the screen again rather than only in Error.out. After
+// Don't Save the quit is under way, and Error.out keeps what it says.
+TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
+{
+    start_on_screen("sectra_gui_signal_");
+    msc.devicemod = 1;   // an edit not yet saved
+    ask_save_changes = press_at_the_prompt;
+    answer = 3;
+    const plat_event marker{PLAT_MOUSE_MOVE, 0, 7, 7};
+
+    for (int sig : {SIGINT, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        signal_and_answer(sig);
+        ASSERT_EQ(prompts, 1);
+        EXPECT_EQ(gdone, 0);
+        EXPECT_EQ(msc.devicemod, 1);
+
+        // About, then a press on its notice's button: the notice is on the
+        // screen and takes the press, and the log holds nothing of it.
+        MACIBM_event_proc();   // the release of the press on Cancel
+        queue_input(PLAT_MOUSE_MOVE, 400, 225);
+        queue_input(PLAT_BUTTON_DOWN);
+        queue_input(PLAT_NONE);
+        plat_inject_event(&marker);
+        queue_input(PLAT_BUTTON_UP);
+        queue_input(PLAT_NONE);
+        APPLICATION_handlemenu(0);
+        plat_event next{};
+        plat_poll_event(&next);
+        EXPECT_TRUE(next.kind == marker.kind && next.x == marker.x && next.y == marker.y)
+            << "the notice never took the press on its button";
+        for (int k = 0; k < 6 && next.kind != PLAT_BUTTON_UP; ++k) plat_poll_event(&next);
+        queue_input(PLAT_BUTTON_UP);
+        queue_input(PLAT_NONE);
+        MACIBM_event_proc();
+        EXPECT_EQ(text_of("Error.out").find(about_lines[1]), std::string::npos) << text_of("Error.out");
+        EXPECT_EQ(gdone, 0);
+    }
+
+    // Don't Save: the quit goes on, and what it still has to say, with
+    // nobody left to answer, is kept in Error.out.
+    answer = 2;
+    signal_and_answer(SIGTERM);
+    ASSERT_EQ(prompts, 1);
+    EXPECT_EQ(gdone, 1);
+    MACIBM_alert("A notice during the quit.", "", "", "", ALERT_NOTICE);
+    EXPECT_NE(text_of("Error.out").find("A notice during the quit."), std::string::npos) << text_of("Error.out");
+    ask_save_changes = MACIBM_nuke_alert;
     MACIBM_finishup();
 }
 

@@ -128,6 +128,16 @@ protected:
         for (float t = 0; t < seconds; t += msc.prd) frame();
     }
 
+    // A click on the panel's parking-brake switch, taken by one frame.
+    static void release_parking_brake()
+    {
+        mnw.mx = osrad + 529;
+        mnw.my = 12;
+        mnw.mouse_clicked = 1;
+        frame();
+        mnw.mouse_clicked = 0;
+    }
+
     // The custom start at the vessel's point c plus (dx, dy, dz), heading psi, speed v.
     static void start_over(const float* c, float dx, float dy, float dz, float psi, float v)
     {
@@ -220,12 +230,7 @@ TEST_F(ShipFlights, TheCatapultHoldsTheTrainerUntilTheBrakeIsReleased)
     }
     EXPECT_EQ(nav_type[env.navmax], 6);
 
-    // The panel's parking-brake switch.
-    mnw.mx = osrad + 529;
-    mnw.my = 12;
-    mnw.mouse_clicked = 1;
-    frame();
-    mnw.mouse_clicked = 0;
+    release_parking_brake();
     EXPECT_EQ(set.parkbrake, 0);
     EXPECT_EQ(flt.cat_stage, 4);
 
@@ -240,6 +245,42 @@ TEST_F(ShipFlights, TheCatapultHoldsTheTrainerUntilTheBrakeIsReleased)
     double run = std::hypot(flt.X - x0, flt.Z - z0);
     EXPECT_GT(run, 80);
     EXPECT_LT(run, 200);
+}
+
+// The gear-deflection channel (39) as the graph records it, after a launch
+// from the catapult: once the wheels leave the deck, over the water, it
+// reads no deflection.
+TEST_F(ShipFlights, AfterACatapultLaunchTheGearDeflectionChannelReadsNothingInTheAir)
+{
+    set.grfout = 1;
+    set.grfsel[0] = 39;
+    for (int g = 1; g < 4; ++g) set.grfsel[g] = -1;
+    auto graphed = [](int k) { return grf.data[0][k][grf.cntr]; };
+    set_fltvars(21);
+    for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+    frames(1);
+    EXPECT_GT(graphed(1), 0.05f) << "the left main wheel rests on the deck";
+    release_parking_brake();   // and with it the catapult
+    ASSERT_EQ(flt.cat_stage, 4);
+    float t = 0;
+    for (; flt.cat_stage == 4 && t < 10; t += msc.prd) frame();
+    ASSERT_EQ(flt.cat_stage, 5);
+    // From a second past the bow on: the frame that leaves the deck still
+    // finds the wheels on it.
+    int airborne = 0;
+    float off_deck = 0;
+    for (t = 0; t < 15; t += msc.prd) {
+        frame();
+        off_deck = env.over_carr ? 0 : off_deck + msc.prd;
+        if (off_deck < 1 || flt.Y - env.localh_cg < 3) continue;
+        ++airborne;
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(graphed(k), 0) << "wheel " << k << " at " << off_deck << " s off the deck, "
+                                     << (flt.Y - env.localh_cg) / 0.3048 << " ft up";
+    }
+    EXPECT_GT(airborne, 100) << "frames in the air over the water";
+    set.grfout = 0;
+    set.grfsel[0] = -1;
 }
 
 TEST_F(ShipFlights, AHookDownLandingTrapsInAboutAHundredMetres)

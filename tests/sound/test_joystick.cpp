@@ -284,6 +284,9 @@ TEST_F(Joystick, InitFindsTheFirstStickThatAnswers)
     EXPECT_EQ(set.controls_type, -1);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("Flight control will therefore be with the mouse."), std::string::npos);
+    // Nothing of another system's menus to look for.
+    for (const char* other : {"My Computer", "Control Panel", "Game Devices", "Windows", "Macintosh"})
+        EXPECT_EQ(notices[0].find(other), std::string::npos) << notices[0];
     frame();
     EXPECT_EQ(ptch, 0);
     JOY_close();

@@ -6,3 +6,5 @@
 // frame; the press to the frame after it, where the prompt it should bring
 // waits for it.
 void queue_close_and_answer(int answer);
+// The press alone, for a prompt that something else brings.
+void queue_answer(int answer);

@@ -81,13 +81,21 @@ void read_coastline()
 const char* const ENDS_EARLY = "This terrain file is damaged: it ends too early!";
 const char* const POINT_OFF = "This terrain file is damaged: a point of its grid lies far off the square!";
 
-// Every point where the simulator takes it; it refuses the square otherwise.
-int grid_sound(const env_grid& g)
+// Every point where the simulator takes it (it refuses the square
+// otherwise), or else what is wrong with the first that is not: its place,
+// or its elevation, named.
+const char* grid_fault(const env_grid& g)
 {
+    static char text[120];
     for (int i = 0; i < GRID_I; ++i)
-        for (int j = 0; j < GRID_J; ++j)
-            if (!env_point_sound(g.lat[i][j], g.lon[i][j], g.elev[i][j], whole_lat(), whole_lon())) return 0;
-    return 1;
+        for (int j = 0; j < GRID_J; ++j) {
+            if (env_point_sound(g.lat[i][j], g.lon[i][j], g.elev[i][j], whole_lat(), whole_lon())) continue;
+            if (!env_point_sound(g.lat[i][j], g.lon[i][j], 0, whole_lat(), whole_lon())) return POINT_OFF;
+            snprintf(text, sizeof text,
+                     "This terrain file is damaged: a point of its grid has an elevation of %g m!", g.elev[i][j]);
+            return text;
+        }
+    return nullptr;
 }
 
 void damaged(const char* path, const char* what)
@@ -155,7 +163,7 @@ void read_terrain()
     } else {
         static env_grid grid;
         env_read_grid(&grid, path);
-        const char* fault = scan_failed ? ENDS_EARLY : grid_sound(grid) ? nullptr : POINT_OFF;
+        const char* fault = scan_failed ? ENDS_EARLY : grid_fault(grid);
         int good = !fault;
         for (int i = 0; i < GRID_I && good; ++i)
             for (int j = 0; j < GRID_J; ++j) {
