@@ -278,9 +278,15 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     float terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 1);
     float rise = Zarm * flt.sinthe + Xarm * flt.sinphi - Yarm * flt.costhe * flt.cosphi;
     // A wall gives no lift: the point stays on the ground beneath, and the
-    // strike is the crash test's.
+    // strike is the crash test's. Only a roof, the rig or a deck has sides:
+    // a runway, taxiway or apron lies on the ground, and an aircraft standing
+    // below the step of one laid higher than the ground beside it rolls on
+    // that ground, neither struck nor thrown up the step.
+    int pavement = env.over_obs && env.over_pavement && !env.over_carr && !env.over_frig;
     int drawn = env.over_obs || env.over_carr || env.over_frig;
-    if (drawn && (float)(terrain - flt.Y) + rise > WALL_DEPTH) {
+    if (pavement && terrain - (float)(flt.Y - pln.h_eqlbm) > WALL_DEPTH) {
+        terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
+    } else if (drawn && !pavement && (float)(terrain - flt.Y) + rise > WALL_DEPTH) {
         mem.struck_wall = 1;
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
     }

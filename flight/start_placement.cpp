@@ -466,7 +466,7 @@ void set_fltvars(int type_start)
     ins.hook_down = 0;
     ins.antiice_on = 0;
     ins.ecam_mode = 3;
-    env.over_carr = env.over_frig = env.over_obs = 0;
+    env.over_carr = env.over_frig = env.over_obs = env.over_pavement = 0;
 
     set.view_type = 500;
     set.ah_bar_adjust = 0;

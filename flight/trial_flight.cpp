@@ -112,7 +112,7 @@ void lay_world()
             planexyz[i][j][2] = -j * CELL;
         }
     }
-    env.over_carr = env.over_frig = env.over_obs = 0;
+    env.over_carr = env.over_frig = env.over_obs = env.over_pavement = 0;
 }
 
 int left_the_world()

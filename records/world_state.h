@@ -20,6 +20,7 @@ struct environmentstruct {
     int surf_type;                 // 27..31 runway surfaces 1..5 (27 also decks and roofs), 32 open terrain
     int over_carr, over_frig, over_obs;   // the last drawn frame found the deck or a runway, roof or platform
     float obj_height;              // height of that surface, m
+    int over_pavement;             // that surface is a runway's, taxiway's or apron's: ground, never a wall
     // ship decks: pitch and roll (degrees) and their rates (degrees/s)
     float frig_the, frig_phi, carr_the, carr_phi;
     float frig_the_dot, frig_phi_dot, carr_the_dot, carr_phi_dot;

@@ -13,6 +13,7 @@
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
+#include "world/coordinates.h"
 #include "records/world_state.h"
 
 #include <cmath>
@@ -68,13 +69,25 @@ int last_airport_with_id(const char* id)
     return found;
 }
 
+// The south-west corner of the region around an airport.
+void region_of_airport(int a, int* lat_sou, int* lon_wes)
+{
+    *lat_sou = round(apt_lat[a][0] - 1);
+    *lon_wes = round(apt_lon[a][0] - 1.5f);
+}
+
 // The region around the chosen airport, and the reference for nearest-field searches.
 void region_from_airport(int a)
 {
-    env.lat_sou = round(apt_lat[a][0] - 1);
-    env.lon_wes = round(apt_lon[a][0] - 1.5f);
+    region_of_airport(a, &env.lat_sou, &env.lon_wes);
     flt.lat = (float)env.lat_sou;
     flt.lon = (float)env.lon_wes;
+}
+
+// The airport index of the file, as the reader takes it.
+int file_airport(int apt)
+{
+    return apt >= 0 && apt <= intmin2(env.aptmax, APT_CAP - 1) ? apt : 0;
 }
 
 int is_set(int v)
@@ -152,8 +165,11 @@ void collect(prefs_image& p)
     p.total_fail_entry = rel.total_fail_entry;
     p.ogl_res = ogl_res;
     p.ogl_trees = ogl_trees;
-    p.X = flt.X - env.lox;
-    p.Z = flt.Z - env.hiz;
+    // The place as the reader will have it: in the region it loads, the one
+    // round the file's airport, whatever window this flight has slid to.
+    int lat_sou, lon_wes;
+    region_of_airport(file_airport(p.apt), &lat_sou, &lon_wes);
+    xz_in_window_at(flt.X, flt.Z, lat_sou, lon_wes, &p.X, &p.Z);
     p.psi = flt.psi;
     p.Y = flt.Y;
     p.v = flt.v;
@@ -394,7 +410,7 @@ void apply(const prefs_image& p)
 {
     copy_bounded(pln.C_file, p.file, 400);
     copy_bounded(pln.C_path, p.path, 400);
-    msc.loc_apt_wrl = checked(p.apt, 0, intmin2(env.aptmax, APT_CAP - 1), 0);
+    msc.loc_apt_wrl = file_airport(p.apt);
     region_from_airport(msc.loc_apt_wrl);
     msc.rway_sel = checked(p.rway, 0, 5, 0);
     msc.locl_time = p.locl_time;

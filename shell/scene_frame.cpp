@@ -74,7 +74,7 @@ void scene_eye(float h_eye)
 
 void scene_contact_reset()
 {
-    env.over_carr = env.over_frig = env.over_obs = 0;
+    env.over_carr = env.over_frig = env.over_obs = env.over_pavement = 0;
     env.surf_type = 32;
     atc.cardxyz[0] = atc.cardxyz[1] = atc.cardxyz[2] = 9.9e9f;
 }

@@ -50,3 +50,13 @@ float lon_with_xz(float x, float z)
     return (x - env.planex_ref[i][j]) / (degree_mtrs() * std::cos(lat_with_z(z) * con.degtorad)) +
            env.lonwes_ref[i][j];
 }
+
+void xz_in_window_at(double x, double z, int lat_sou, int lon_wes, double* wx, double* wz)
+{
+    const double deg = degree_mtrs();
+    const double lat = env.lat_sou + (env.hiz - z) / deg;
+    int i = env.dx != 0 ? square_of((float)((x - env.lox) / env.dx * 3), 2) : 0;
+    int j = env.dz != 0 ? square_of((float)((env.hiz - z) / env.dz * 2), 1) : 0;
+    *wx = x - env.planex_ref[i][j] + (env.lonwes_ref[i][j] - lon_wes) * deg * std::cos(lat * con.degtorad);
+    *wz = -(lat - lat_sou) * deg;
+}

@@ -182,7 +182,7 @@ void plot_buildingsides(int obs, int imin, int imax)
 void plot_buildingtops(int obs, int imax)
 {
     const float (*c)[3] = obj_xyz[obs][imax];
-    if (in_roof_box(c[1], c[3], (float)flt.X, (float)flt.Z)) mark_surface(27, c[0][1]);
+    if (in_roof_box(c[1], c[3], (float)flt.X, (float)flt.Z)) mark_surface(27, c[0][1], 0);
     static const float st[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
     glNormal3f(0, 1, 0);
     for (int k = 0; k < 4; ++k) {

@@ -192,7 +192,7 @@ void plot_pavement(int a, int r, int m, float ar, int t)
 {
     if (!valid(a, r) || m < 0 || m > 5) return;
     const float (*q)[3] = scn.markxyz[a][r][m];
-    if (in_quad_xz(q, (float)flt.X, (float)flt.Z)) mark_surface(env.rwy_typ[a][r], q[0][1]);
+    if (in_quad_xz(q, (float)flt.X, (float)flt.Z)) mark_surface(env.rwy_typ[a][r], q[0][1], 1);
     OGL_bindtex(t);
     glBegin(GL_QUADS);
     glTexCoord2f(ar, 0);
@@ -215,7 +215,7 @@ void plot_runway(int a, int w, int r, float ar)
     int surf = env.rwy_typ[a][r];
     int cls = runway_class(apt_len[w][r], surf);
     const float (*q)[3] = scn.markxyz[a][r][0];
-    if (in_quad_xz(q, (float)flt.X, (float)flt.Z)) mark_surface(surf, h);
+    if (in_quad_xz(q, (float)flt.X, (float)flt.Z)) mark_surface(surf, h, 1);
 
     int s_first, s_last;
     runway_segments(cls, smax, &s_first, &s_last);

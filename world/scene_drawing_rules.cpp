@@ -26,9 +26,10 @@ int in_roof_box(const float c1[3], const float c3[3], float x, float z)
            z <= fltmax2(c1[2], c3[2]);
 }
 
-void mark_surface(int surf_type, float height)
+void mark_surface(int surf_type, float height, int pavement)
 {
     env.over_obs = 1;
+    env.over_pavement = pavement;
     env.surf_type = surf_type;
     env.obj_height = height;
 }

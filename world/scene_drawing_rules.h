@@ -12,8 +12,9 @@ int in_quad_xz(const float c[4][3], float x, float z);
 // 1 when (x, z) lies in the axis-aligned box spanned by roof corners 1 and 3,
 // whichever way round the roof is turned.
 int in_roof_box(const float c1[3], const float c3[3], float x, float z);
-// The aircraft is over a drawn surface of this type and height.
-void mark_surface(int surf_type, float height);
+// The aircraft is over a drawn surface of this type and height; pavement
+// (a runway, taxiway or apron) lies on the ground and has no sides.
+void mark_surface(int surf_type, float height, int pavement);
 
 // --- Runway markings -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "records/world_state.h"
 #include "records/cockpit_state.h"
 #include "coordinates.h"
+#include "scene_drawing_rules.h"
 #include "records/flight_state.h"
 #include "star_and_ship_shapes.h"
 #include "toolkit/HL_FUNCT.h"
@@ -156,7 +157,5 @@ void frig_contact(float xc, float yc, float zc)
 void oilr_contact(float xc, float yc, float zc)
 {
     if (!over_oilr_deck(xc, zc, (float)flt.X, (float)flt.Z)) return;
-    env.surf_type = 27;
-    env.over_obs = 1;
-    env.obj_height = yc + OILRIG_DECK_H;
+    mark_surface(27, yc + OILRIG_DECK_H, 0);
 }

@@ -6,6 +6,7 @@
 #include "records/flight_state.h"
 #include "shell/prefs.h"
 #include "records/settings_and_recordings.h"
+#include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
@@ -51,6 +52,23 @@ protected:
         env.navmax = 19999;
         env.lox = -150000;
         env.hiz = 110000;
+        fill_constants();   // as every start-up does
+        // The window as a load round the file's airport (4321) left it, its
+        // squares keeping that load's references.
+        apt_lat[4321][0] = 34.1f;
+        apt_lon[4321][0] = -117.2f;
+        env.lat_sou = 33;
+        env.lon_wes = -119;
+        for (auto& column : env.lonwes_ref)
+            for (float& r : column) r = -119;
+        for (auto& column : env.planex_ref)
+            for (float& r : column) r = env.lox;
+    }
+
+    void TearDown() override
+    {
+        apt_lat[4321][0] = apt_lon[4321][0] = 0;
+        TempFiles::TearDown();
     }
 
     // A world where every value of the file is set and none is a default.
@@ -175,10 +193,7 @@ TEST_F(Prefs, AllLinesRoundTrip)
     ogl_res = ogl_trees = 0;
     flt.dist = 99;
 
-    apt_lat[4321][0] = 34.1f;
-    apt_lon[4321][0] = -117.2f;
     ASSERT_EQ(grab_prefs(file.c_str(), 206, 0), 1);
-    apt_lat[4321][0] = apt_lon[4321][0] = 0;
     EXPECT_STREQ(pln.C_file, "Twin Otter.acf");
     EXPECT_STREQ(pln.C_path, "/home/pilot/Korvan/Aircraft/Twin Otter.acf");
     EXPECT_EQ(msc.loc_apt_wrl, 4321);
@@ -273,6 +288,8 @@ TEST_F(Prefs, AllLinesRoundTrip)
     // Once the saved region is loaded the start position is absolute again.
     env.lox = -90000;
     env.hiz = 70000;
+    for (auto& column : env.planex_ref)
+        for (float& r : column) r = env.lox;
     cus_to_region();
     EXPECT_EQ(set.cus_X, -90000 + 1234.5f);
     EXPECT_EQ(set.cus_Z, 70000 - 2048.25f);

@@ -84,14 +84,4 @@ void __wrap__Z16MACIBM_startwindi(int n)
     if (mnw.topwin != 0) process_zap(mnw.topwin);
     mnw.topwin = 0;
 }
-void __wrap__Z8JOY_initv() {}
-void __wrap__Z11speakstringPKc(const char*) {}
-int __wrap__Z15initspeechsynthv()
-{
-    return 0;
-}
-int __wrap__Z10init_soundv()
-{
-    return 0;
-}
 }

@@ -1,6 +1,7 @@
 // Test support: the simulator's start-up without a screen. The chooser
 // answers with the bundled trainer, alerts are recorded, and the window,
-// the joystick and speech are stood in for through the linker's --wrap.
+// the joystick and speech are stood in for through the linker's --wrap
+// (the devices in tests/support/quiet_devices.cpp).
 #pragma once
 
 #include <string>

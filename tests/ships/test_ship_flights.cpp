@@ -408,6 +408,64 @@ TEST_F(ShipFlights, RunningIntoTheSideOfABuildingOrTheRigCrashesAndNeverClimbs)
     }
 }
 
+// A runway lies on the ground, whatever lies beside it: rolling off KSBD's
+// first runway and back on at taxi speed is no crash, where the ground beside
+// it lies as the world window lays it (0.2 m below) and where it stands 3.3 m
+// below (a terrain square laid lower than its airport). Back on over the low
+// step the wheels climb onto the runway; below the high one they roll on
+// the ground beneath, never thrown up it. Only a building's, the rig's or a
+// ship's side is a wall.
+TEST_F(ShipFlights, RollingOffTheRunwayAndBackOnAtTaxiSpeedIsNoCrash)
+{
+    const int a = msc.loc_apt_wrl;
+    const float h = apt_h[a], half_w = 0.5f * apt_width[a][0];
+    const int hdg = apt_hdng[a][0];
+    const float along[2] = {std::sin(hdg * con.degtorad), -std::cos(hdg * con.degtorad)};
+    const float left[2] = {along[1], -along[0]};
+    // 600 m down the runway from the parked aircraft, beside it on the left,
+    // where no taxiway or connector lies.
+    const float centre[2] = {(float)flt.X + 600 * along[0], (float)flt.Z + 600 * along[1]};
+
+    const struct {
+        const char* what;
+        float step;     // the ground beside the runway below it, m
+        float across;   // start, m left of the centre line
+        float turn;     // heading from the runway's, degrees
+        float end_h;    // where the wheels end, m below the runway
+    } cases[] = {
+        {"rolling off onto the ground 0.2 m below", 0.2f, half_w - 6, -90, 0.2f},
+        {"rolling back on from it", 0.2f, half_w + 6, 90, 0},
+        {"rolling off onto the ground 3.3 m below", 3.3f, half_w - 6, -90, 3.3f},
+        {"rolling back from it against the runway's step", 3.3f, half_w + 6, 90, 3.3f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& column : planexyz)
+            for (auto& p : column)
+                if (pythag(p[0] - centre[0], p[2] - centre[1]) < 5000) p[1] = h - c.step;
+        float start[3] = {centre[0] + c.across * left[0], c.across < half_w ? h : h - c.step,
+                          centre[1] + c.across * left[1]};
+        start_over(start, 0, pln.h_eqlbm, 0, (float)hdg + c.turn, 6);
+        set.parkbrake = 0;
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0.3f;
+        flt.heat = 1;   // no carburettor ice, whose notice the crash would show
+        for (float& ice : msc.carb_ice) ice = 0;
+        int restarted = 0;
+        float highest = -99;
+        for (float t = 0; t < 4 && !restarted; t += msc.prd) {
+            double x = flt.X, z = flt.Z;
+            frame();
+            restarted = pythag((float)(flt.X - x), (float)(flt.Z - z)) > 20;
+            highest = std::max(highest, (float)(flt.Y - pln.h_eqlbm) - h);
+        }
+        EXPECT_EQ(restarted, 0) << "a crash and a restart";
+        EXPECT_GT(pythag((float)flt.X - start[0], (float)flt.Z - start[2]), 12) << "it did not roll across the edge";
+        EXPECT_NEAR(flt.Y - pln.h_eqlbm, h - c.end_h, 0.15f);
+        EXPECT_LT(highest, 0.5f);
+    }
+    load_region();   // the ground as it was, for the next test
+}
+
 TEST_F(ShipFlights, TheCarrierFromTheChaseViewAtNoon)
 {
     set_fltvars(21);
