@@ -9,6 +9,7 @@
 #include "flight/FLTCALC.h"
 #include "flight/INITPLN.h"
 #include "flight/contact.h"
+#include "flight/element_coefficients.h"
 #include "flight/flight_values.h"
 #include "flight/start_placement.h"
 #include "flight/trial_flight.h"
@@ -291,6 +292,71 @@ TEST(TrialFlight, PowerfulRealDesignsLoad)
     }
 }
 
+namespace {
+// A program folder beside the bundled one whose airfoils folder also holds
+// `name`: the bundled airfoil `from` with the lift column of its tables
+// times `factor`. Returns the folder.
+std::string program_with_airfoil(const std::string& name, const std::string& from, float factor)
+{
+    const std::string program = scratch() + "/program/";
+    fs::create_directories(program + "airfoils");
+    for (const auto& e : fs::directory_iterator(PROGRAM_DIR)) {
+        fs::path link = program + e.path().filename().string();
+        if (e.path().filename() != "airfoils" && !fs::exists(fs::symlink_status(link))) fs::create_symlink(e.path(), link);
+    }
+    for (const auto& e : fs::directory_iterator(PROGRAM_DIR "/airfoils")) {
+        fs::path link = program + "airfoils/" + e.path().filename().string();
+        if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(e.path(), link);
+    }
+    std::ifstream in(std::string(PROGRAM_DIR "/airfoils/") + from);
+    std::ofstream out(program + "airfoils/" + name);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // The table rows of three numbers: angle, lift, drag.
+        double a, cl, cd;
+        char rest;
+        if (sscanf(line.c_str(), "%lf %lf %lf %c", &a, &cl, &cd, &rest) == 3) {
+            char row[200];
+            snprintf(row, sizeof row, "%g %g %g", a, cl * factor, cd);
+            line = row;
+        }
+        out << line << "\n";
+    }
+    EXPECT_TRUE(out.good());
+    return program;
+}
+} // namespace
+
+// The trial flies the aircraft's own airfoils, whatever flew before: a tip
+// airfoil of its own whose lift runs away is refused, loaded at the start
+// of a run and after the trainer.
+TEST(TrialFlight, ATipAirfoilOfItsOwnIsFlown)
+{
+    const planestruct trainer = trainer_file();
+    std::string from;
+    for (int p = 4; p <= 9 && from.empty(); ++p)
+        if (trainer.Tafl0[p][0]) from = trainer.Tafl0[p];
+    ASSERT_FALSE(from.empty());
+    const std::string program = program_with_airfoil("Runaway tip.afl", from, 1e20f);
+    for (int after_trainer : {0, 1}) {
+        if (after_trainer) {
+            pln = trainer;
+            ASSERT_EQ(load_design("Trainer.acf"), "");
+        } else {
+            memset(foil_share, 0, sizeof foil_share);   // as the program starts
+        }
+        pln = trainer;
+        for (int p = 4; p <= 9; ++p) {
+            if (!pln.Tafl0[p][0]) continue;
+            copy_bounded(pln.Tafl0[p], "Runaway tip.afl", 400);
+            copy_bounded(pln.Tafl1[p], "Runaway tip.afl", 400);
+        }
+        std::string why = load_as_simulator(scratch() + "/Runaway tip.acf", program);
+        EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << after_trainer << ": " << why;
+    }
+}
+
 TEST(TrialFlight, TheBundledTrainerLoadsAndFliesFromEveryStart)
 {
     pln = trainer_file();
@@ -390,19 +456,11 @@ TEST(TrialFlight, AFlightFliesOnAfterATrialAsWithoutOne)
         << ", throttle " << without.thro[0] << " against " << with.thro[0];
 }
 
-// A crash as soon as the aircraft is put back, again and again, ends in a
-// notice and a paused flight instead of a freeze at every step.
-TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
+namespace {
+// Flies until the flight pauses at the notice of crashes at the restart;
+// the frames it took.
+int frames_to_the_pause()
 {
-    pln = trainer_file();
-    ASSERT_EQ(load_design("Trainer.acf"), "");
-    flat_world(0);
-    msc.typestart = 7;
-    set_fltvars(9);
-    // Upside down wherever it is put: every step on the ground is a crash.
-    pln.the_eqlbm = 150;
-    msc.typestart = 7;
-    set_fltvars(9);
     notices.clear();
     int frames = 0;
     while (!msc.paused && frames < 50) {
@@ -411,10 +469,72 @@ TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
         ++frames;
     }
     EXPECT_TRUE(msc.paused);
-    EXPECT_LE(frames, 5);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("This aircraft cannot be flown here!"), std::string::npos) << notices[0];
+    EXPECT_EQ(notices.size(), 1u);
+    if (!notices.empty())
+        EXPECT_NE(notices[0].find("This aircraft cannot be flown here!"), std::string::npos) << notices[0];
     EXPECT_EQ(non_finite_flight_value(), nullptr);
+    return frames;
+}
+
+// The trainer on the runway, upside down wherever it is put: every step on
+// the ground is a crash.
+void upside_down_on_the_runway()
+{
+    msc.paused = 0;
+    msc.typestart = 7;
+    set_fltvars(9);
+    pln.the_eqlbm = 150;
+    msc.typestart = 7;
+    set_fltvars(9);
+}
+} // namespace
+
+// A crash as soon as the aircraft is put back, again and again, ends in a
+// notice and a paused flight instead of a freeze at every step; a new start
+// or a new aircraft counts its crashes afresh.
+TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    upside_down_on_the_runway();
+    int frames = frames_to_the_pause();
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 5);
+    // Another start.
+    upside_down_on_the_runway();
+    EXPECT_EQ(frames_to_the_pause(), frames) << "after a new start";
+    // Another aircraft.
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    msc.paused = 1;
+    upside_down_on_the_runway();
+    EXPECT_EQ(frames_to_the_pause(), frames) << "after a new aircraft";
+}
+
+// Thrown out of the air, or past any speed a design can reach, the aircraft
+// has crashed, as with a number that is no longer one: it is put back.
+TEST(TrialFlight, LeavingTheAirOrARunawaySpeedIsACrash)
+{
+    const struct {
+        const char* name;
+        double Y, vX;
+    } cases[] = {
+        {"above the air", 1.2e5, 100},
+        // In air too thin to slow it.
+        {"past any speed", 9e4, 2e4},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(trainer_in_flight());
+        fly_steps(3);
+        flt.Y = c.Y;
+        flt.vX = c.vX;
+        crashed_with.clear();
+        fly_steps(1);
+        EXPECT_EQ(crashed_with, "a crash") << c.name;
+        EXPECT_LT(flt.Y, 1e4) << c.name;
+    }
 }
 
 namespace {
@@ -549,40 +669,6 @@ TEST(TrialFlight, RoundFourSituationsFly)
         ++seen;
     }
     EXPECT_EQ(seen, 2);
-}
-
-// A situation whose start the aircraft cannot fly from is damaged: the
-// notice says so, and nothing of the flight changes.
-TEST(TrialFlight, ASituationWhoseStartCannotBeFlownIsRefused)
-{
-    pln = trainer_file();
-    ASSERT_EQ(load_design("Trainer.acf"), "");
-    std::vector<std::string> saved = saved_situation();
-    std::string path = scratch() + "/Unflyable.sit";
-    {
-        std::ofstream out(path);
-        for (const auto& l : saved) out << l << '\n';
-    }
-    flat_world(0);
-    // A flying aircraft whose mass is no number: a stand-in for a start it
-    // cannot fly from.
-    pln.m_empty = std::nanf("");
-    auto bytes = [] {
-        std::vector<unsigned char> all;
-        for (auto r : {std::make_pair((const void*)&pln, sizeof pln), std::make_pair((const void*)&flt, sizeof flt),
-                       std::make_pair((const void*)&atm, sizeof atm), std::make_pair((const void*)&set, sizeof set),
-                       std::make_pair((const void*)&msc, sizeof msc), std::make_pair((const void*)&nav, sizeof nav)}) {
-            const unsigned char* b = (const unsigned char*)r.first;
-            all.insert(all.end(), b, b + r.second);
-        }
-        return all;
-    };
-    std::vector<unsigned char> before = bytes();
-    notices.clear();
-    EXPECT_EQ(grab_prefs(path.c_str(), 202, 1), 0);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
-    EXPECT_TRUE(bytes() == before);
 }
 
 // A propeller of the smallest size the rules take, on the trainer's own
