@@ -64,6 +64,18 @@ template <class T> std::vector<unsigned char> bytes(const T& record)
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&record);
     return std::vector<unsigned char>(p, p + sizeof record);
 }
+
+// The weather and radio settings a start-up gives, which the fixture lacks:
+// a situation saved without them would not be one the reader takes.
+void startup_settings()
+{
+    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
+    atm.wave_length = 10;
+    atm.rway_fric_rat = 1;
+    nav.nf[0] = nav.nf[1] = 11000;
+    nav.cf[0] = nav.cf[1] = 12100;
+    nav.gps_index_mode = 1;
+}
 } // namespace
 
 TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
@@ -73,13 +85,7 @@ TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
     fly(1);
     const float knots = flt.vind, lat = flt.lat, lon = flt.lon, mass = flt.m_total, heading = flt.magpsi;
     ASSERT_GT(knots, 50);
-    // The weather and radio settings a start-up gives, which the fixture lacks.
-    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
-    atm.wave_length = 10;
-    atm.rway_fric_rat = 1;
-    nav.nf[0] = nav.nf[1] = 11000;
-    nav.cf[0] = nav.cf[1] = 12100;
-    nav.gps_index_mode = 1;
+    startup_settings();
     chosen = testing::TempDir() + "paused_load.sit";
     remove_at_exit(chosen);
     ASSERT_TRUE(dump_prefs(chosen.c_str(), 202));
@@ -296,12 +302,7 @@ std::string situation_of(const std::string& name, const std::string& aircraft)
     copy_bounded(where, pln.C_path, 400);
     copy_bounded(pln.C_file, aircraft.substr(aircraft.rfind('/') + 1).c_str(), 400);
     copy_bounded(pln.C_path, aircraft.c_str(), 400);
-    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
-    atm.wave_length = 10;
-    atm.rway_fric_rat = 1;
-    nav.nf[0] = nav.nf[1] = 11000;
-    nav.cf[0] = nav.cf[1] = 12100;
-    nav.gps_index_mode = 1;
+    startup_settings();
     EXPECT_TRUE(dump_prefs(path.c_str(), 202));
     copy_bounded(pln.C_file, file, 400);
     copy_bounded(pln.C_path, where, 400);
