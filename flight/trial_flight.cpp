@@ -164,6 +164,8 @@ void hands_off()
     // The stick's whole travel reaches the surfaces.
     set.NZptch = set.NZroll = 0;
     set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1;
+    // The hydraulics up, as the first second of a flight leaves them.
+    rel.hyd_rat = 1;
     ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 0;
     atm.g = con.g;
 }
@@ -323,9 +325,10 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
             return why;
         }
         if (left_the_world()) {
-            snprintf(why, sizeof why,
-                     "It is thrown out of the world %s: its speed reaches %.0f m/s. %s", when, (double)flt.v,
-                     screens_for(""));
+            const char* how = !(std::fabs(flt.v) < FASTEST)      ? "its speed runs past 10 km/s"
+                              : !(std::fabs(flt.Y) < TOP_OF_THE_AIR) ? "it is thrown past the top of the air"
+                                                                     : "it is thrown out of the world";
+            snprintf(why, sizeof why, "It goes out of control %s: %s. %s", when, how, screens_for(""));
             return why;
         }
         if (at_rest && crashed()) {

@@ -86,14 +86,17 @@ void flat_world(int water)
 // watched, so that a number that is no longer one is seen before the
 // restart puts the aircraft back.
 std::string crashed_with;
+// Every crash since the last flight began, named as crashed_with is.
+std::vector<std::string> crashes;
 } // namespace
 
 extern "C" void __real__Z11set_fltvarsi(int type_start);
 extern "C" void __wrap__Z11set_fltvarsi(int type_start)
 {
-    if (type_start == 9 && msc.typestart == 7 && crashed_with.empty()) {
+    if (type_start == 9 && msc.typestart == 7) {
         const char* v = non_finite_flight_value();
-        crashed_with = v ? v : "a crash";
+        crashes.push_back(v ? v : "a crash");
+        if (crashed_with.empty()) crashed_with = crashes.back();
     }
     __real__Z11set_fltvarsi(type_start);
 }
@@ -137,6 +140,68 @@ std::string flies_from_every_start()
         set_fltvars(s.type);
         if (s.throttle > 0) set.parkbrake = 0;
         std::string bad = fly_placed(s.throttle);
+        if (!bad.empty()) return std::string(s.name) + ": " + bad;
+    }
+    return "";
+}
+
+// Flies the placed aircraft as a user meets it, for `seconds`: at the
+// longest frame period, the throttle asked for and following with its lag,
+// and with `stick` the stick and pedals to each end and back once. Returns
+// what went wrong, or "": a number that is no longer one, a crash loop that
+// ends in its notice, or, with `at_rest`, any crash.
+std::string fly_as_flown(float seconds, float throttle, int stick, int at_rest)
+{
+    static const float moves[][3] = {{1, 0, 0}, {0, 0, 0}, {-1, 0, 0}, {0, 0, 0}, {0, 1, 0},  {0, 0, 0},
+                                     {0, -1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, -1}, {0, 0, 0}};
+    const int HOLD = 4, MOVES = sizeof moves / sizeof moves[0];
+    crashes.clear();
+    crashed_with.clear();
+    notices.clear();
+    int frames = (int)std::lround(seconds / PRD_MAX);
+    for (int frame = 0; frame < frames; ++frame) {
+        const float* hand = stick && frame / HOLD < MOVES ? moves[frame / HOLD] : moves[1];
+        set.MK_ptch = hand[0], set.MK_roll = hand[1], set.MK_hdng = hand[2];
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
+        msc.prd = PRD_MAX;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        std::string at = " at " + std::to_string((frame + 1) * PRD_MAX) + " s";
+        for (const std::string& c : crashes)
+            if (c != "a crash") return "no number: " + c + at;
+        if (msc.paused) return "a crash loop" + at;
+        if (at_rest && !crashes.empty()) return "a crash at rest" + at;
+        if (const char* v = non_finite_flight_value()) return std::string(v) + at;
+    }
+    return "";
+}
+
+// Each start the simulator gives the loaded aircraft, flown as a user flies
+// it for `seconds`.
+std::string flies_as_flown_from_every_start(float seconds)
+{
+    const float Vs = msc.est_Vs;
+    const int geared = pln.gear_type != 1;
+    const struct {
+        const char* name;
+        int type, water;
+        float height, speed, throttle;
+        int stick;
+    } all[] = {
+        {"in the air at part throttle", 11, 0, 1000, 1.5f * Vs, 0.5f, 1},
+        {"in the air at full throttle", 11, 0, 1000, 1.5f * Vs, 1, 1},
+        // Without gear, the final approach: 1.5 nm out on a 3 degree slope.
+        {"on the runway at idle", 10, 0, geared ? 0 : 145.0f, geared ? 0 : 1.2f * Vs, 0, 0},
+        {"on the runway at full throttle", 10, 0, geared ? 0 : 145.0f, geared ? 0 : 1.2f * Vs, 1, 0},
+        {"on the water at idle", 22, 1, 0, 0, 0, 0},
+        {"on the water at full throttle", 22, 1, 0, 0, 1, 0},
+    };
+    for (const auto& s : all) {
+        flat_world(s.water);
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = s.height, set.cus_v = s.speed;
+        set_fltvars(s.type);
+        if (s.throttle > 0) set.parkbrake = 0;
+        std::string bad = fly_as_flown(seconds, s.throttle, s.stick, s.speed == 0 && s.throttle == 0);
         if (!bad.empty()) return std::string(s.name) + ": " + bad;
     }
     return "";
@@ -354,6 +419,37 @@ TEST(TrialFlight, ATipAirfoilOfItsOwnIsFlown)
         }
         std::string why = load_as_simulator(scratch() + "/Runaway tip.acf", program);
         EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << after_trainer << ": " << why;
+    }
+}
+
+// Designs that only the flight the user flies shows: the trial takes each
+// only when it flies from every start the simulator gives it, at the
+// longest frame period with the controls moved; a refusal says what fails
+// and where in Fabrex to look.
+TEST(TrialFlight, DesignsAreJudgedByTheFlightTheUserFlies)
+{
+    const struct {
+        const char* name;
+        void (*design)(planestruct&);
+        int taken;             // 1: must be taken; 0: either
+        const char* notice;    // a refusal's words
+    } rows[] = {
+        {"puffers at their end", [](planestruct& p) { p.puffL = p.puffM = p.puffN = 1e7f; }, 0, "Fabrex"},
+        {"the CG just behind the nose gear", [](planestruct& p) { p.cgZ = p.ngearZ + 0.05f; }, 0,
+         "Weight & Balance"},
+        {"without gear, a floatplane", [](planestruct& p) { p.gear_type = 1; }, 1, ""},
+    };
+    for (const auto& r : rows) {
+        pln = trainer_file();
+        r.design(pln);
+        std::string why = load_design("Design.acf");
+        if (!why.empty()) {
+            EXPECT_FALSE(r.taken) << r.name << ": " << why;
+            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << r.name << ": " << why;
+            EXPECT_NE(why.find(r.notice), std::string::npos) << r.name << ": " << why;
+            continue;
+        }
+        EXPECT_EQ(flies_as_flown_from_every_start(10), "") << r.name;
     }
 }
 
