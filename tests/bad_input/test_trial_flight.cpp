@@ -795,3 +795,35 @@ TEST(TrialFlight, AFastStartOverTheSeaStandsClearOfTheWaves)
         EXPECT_NEAR(flt.Y, std::fmax(least, 1.0f), 1e-3) << v;
     }
 }
+
+namespace {
+// The fifth round's designs: each the trainer with a few fields changed,
+// each once taken by every rule, yet its flight depended on the frame
+// period.
+const char* const round_five[] = {
+    "Trainer 800 hp.acf", "Trainer 60 lb.acf", "Light trainer 414 hp.acf", "Jet trainer.acf",
+    "Trainer incidence 359.acf",
+};
+
+struct RoundFive : testing::TestWithParam<const char*> {};
+} // namespace
+
+// Whatever the load takes flies two minutes at the longest frame period from
+// every start the simulator gives it, with the controls moved in the air:
+// never a number that is no longer one, a crash at rest or a crash loop.
+// What it refuses, it refuses with the loader's notice.
+TEST_P(RoundFive, TakenOrRefusedEachFliesTwoMinutesAtTheLongestFramePeriod)
+{
+    const std::string path = std::string(BAD_INPUT_DIR) + "/round5/" + GetParam();
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    clear_flight_world();
+    ASSERT_EQ(read_plane_file("Round5.acf", path.c_str()), 1);
+    std::string why = load_design("Round5.acf");
+    if (!why.empty()) {
+        EXPECT_NE(why.find("This aircraft"), std::string::npos) << why;
+        return;
+    }
+    EXPECT_EQ(flies_as_flown_from_every_start(120), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundFive, testing::ValuesIn(round_five));
