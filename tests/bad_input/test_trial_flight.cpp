@@ -338,8 +338,9 @@ TEST(TrialFlight, BladesAreWhole)
     }
 }
 
-// Real designs past the old power rule load: an unlimited racer and a
-// powered paraglider.
+// Real designs past the old power rule, loaded as the simulator loads them:
+// an unlimited racer and a powered paraglider. Each passes the ranges; the
+// load takes it and it flies, or refuses it with a notice that names why.
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
@@ -354,6 +355,9 @@ TEST(TrialFlight, PowerfulRealDesignsLoad)
         pln.m_max *= scale;
         pln.m_fuel *= scale;
         EXPECT_EQ(plane_range_fault(), nullptr) << d.name;
+        std::string why = load_design("Powerful.acf");
+        std::printf("%s: %s\n", d.name, why.c_str());
+        if (why.empty()) EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
     }
 }
 
