@@ -8,6 +8,7 @@
 #include "force_buildup.h"
 #include "force_dump.h"
 #include "serial_output.h"
+#include "step_count.h"
 #include "start_placement.h"
 #include "timed_managers.h"
 #include "platform/clock.h"
@@ -210,10 +211,14 @@ void clocks()
     scn.rb_cycle = fltwrap(scn.rb_cycle + prd, 0, 2 * con.pi);
 }
 
-void half_steps()
+// The frame in equal steps of force build-up and integration: two halves
+// as a rule, more when the aircraft's damping is too quick for halves.
+void sub_steps()
 {
-    msc.prd *= 0.5f;
-    for (int k = 0; k < 2; ++k) {
+    const float frame = msc.prd;
+    int n = flight_step_count(frame);
+    msc.prd = n == 2 ? frame * 0.5f : frame / n;
+    for (int k = 0; k < n; ++k) {
         msc.init_time += msc.prd;
         env.frig_the_dot = the_dot_now(&env.frig_the, 18);
         env.frig_phi_dot = phi_dot_now(&env.frig_phi, 18);
@@ -221,10 +226,10 @@ void half_steps()
         env.carr_phi_dot = phi_dot_now(&env.carr_phi, 16);
         set_a();
         integ_vx();
-        // Only the first half-step goes into a force dump.
+        // Only the first step goes into a force dump.
         if (k == 0 && set.cycout) set.cycout = set.cycoutwaiting = 0;
     }
-    msc.prd *= 2;
+    msc.prd = frame;
 }
 
 int crashes_at_restart = 0;
@@ -390,7 +395,7 @@ void ready_forces()
 void move_aircraft()
 {
     path_bank();
-    half_steps();
+    sub_steps();
 }
 
 void update_flight()

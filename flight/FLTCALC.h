@@ -10,15 +10,15 @@ const float FASTEST = 1e4f;
 
 // Controls, masses, ground effect, terrain, atmosphere, engines, traffic,
 // serial output, the event and second ticks, the frame-period adaptation, the
-// clocks, two half-steps of force build-up and integration, and the crash
+// clocks, the steps of force build-up and integration (two halves of the
+// frame, or as many as the aircraft's damping needs), and the crash
 // test with its restart.
 void update_flight();
 // The two parts of a flight step that fly the aircraft, without its
 // controls, traffic, serial output, ticks, clocks, frame-period adaptation
 // or crash test (a trial flight flies with them alone): first what the
 // forces need (masses, ground effect, terrain height, atmosphere, engines),
-// then the path's bank and the two half-steps of force build-up and
-// integration.
+// then the path's bank and the steps of force build-up and integration.
 void ready_forces();
 void move_aircraft();
 // The weight, air data, position and heading of an aircraft just placed, as

@@ -1,4 +1,4 @@
-// The integrator: one half-step of the flight state.
+// The integrator: one step (half a frame, or less) of the flight state.
 #pragma once
 
 // Magnetic variation, radians, positive east: [latitude -60 + 30 i][longitude -180 + 10 j].

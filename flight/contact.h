@@ -9,7 +9,7 @@ const int CONTACT_POINTS = 9;
 // Which points touched on the last call made within 50 m of the surface.
 extern int o_down[CONTACT_POINTS];
 
-// The contact phase of one half-step, run while the aircraft is within 50 m
+// The contact phase of one step, run while the aircraft is within 50 m
 // of the surface (above that it does nothing): over a water cell, unless a
 // deck or drawn surface lies under the aircraft, the bodies meet the waves;
 // otherwise the wheels, skids, wing tips and body bottoms meet the ground.

@@ -210,7 +210,7 @@ void lifting_parts(const wash* washes, int washing, float* downwash_from)
     aero_sums_to_record(sums);
 }
 
-// The downwash each surface sheds reaches the next half-step's elements.
+// The downwash each surface sheds reaches the next step's elements.
 void downwash_map(const float* downwash_from)
 {
     // Only the surfaces that shed any wash, in order: a zero adds nothing.

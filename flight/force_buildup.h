@@ -1,4 +1,4 @@
-// The force and moment build-up of one half-step.
+// The force and moment build-up of one step of the frame.
 #pragma once
 
 // Every force and moment on the aircraft, turned into the accelerations

@@ -11,7 +11,7 @@ struct num {
 };
 std::ostream& operator<<(std::ostream& o, const num& n);
 
-// The dump's header with the flight condition before the dumped half-step.
+// The dump's header with the flight condition before the dumped step.
 void force_dump_header();
 
 // The running totals of the aerodynamic and of the propulsive forces, with
