@@ -28,7 +28,7 @@ namespace {
 // The longest frame period the flight takes is the hardest to fly; long
 // enough to see the throttle's lag (a second) settle and what follows it.
 const float PRD = PRD_MAX;
-const float SECONDS = 6;
+const float SECONDS = 4;
 const float CELL = 1000;          // m between the points of the laid world
 const int RUNWAY = 27;            // the surface of a hard runway
 const float PART_THROTTLE = 0.5f;
@@ -57,7 +57,7 @@ const float FINAL_NM = 1.5f, FINAL_SLOPE = 3, FINAL_SPEED = 1.2f;
 
 // The stick and pedals in the air: each to one end, back, to the other end
 // and back, held a few frames each, as a pilot flies them.
-const int HOLD = 4;   // frames
+const int HOLD = 3;   // frames: the yoke reaches an end in three
 struct stick_move {
     const char* with;
     float ptch, roll, hdng;

@@ -2,7 +2,7 @@
 // a design the flight model cannot fly is refused rather than flown.
 #pragma once
 
-// Flies the aircraft just derived (pln, msc.est_Vs) for six simulated
+// Flies the aircraft just derived (pln, msc.est_Vs) for four simulated
 // seconds at the longest frame period from every start the simulator gives
 // it: on the runway at idle and at full throttle (an aircraft without gear:
 // on the final approach instead), in the air at 1.5 times its stall speed at
@@ -23,7 +23,7 @@ struct trial_situation {
     int wave_dir;
     float Y, v;                              // height over sea level (m) and speed (m/s) of the start
 };
-// Flies the aircraft now loaded from the situation's start for six seconds
+// Flies the aircraft now loaded from the situation's start for four seconds
 // at full throttle, over flat land at sea level and over the sea, in the
 // situation's air; 0 when it stays finite, else why not. Leaves no trace,
 // as above.

@@ -214,9 +214,12 @@ TEST_F(FinishPlane, EnginesHeavierThanTheAirframeLeaveOnlyTheEngines)
     EXPECT_NEAR(pln.Jxx_unitmass, 1.8f * (Z * Z + Y * Y), 1e-4);
     EXPECT_NEAR(pln.Jyy_unitmass, 1.8f * (Z * Z + X * X), 1e-4);
     EXPECT_NEAR(pln.Jzz_unitmass, 1.8f * (X * X + Y * Y), 1e-4);
-    EXPECT_TRUE(log_has("Engine number 1, however, weighs 82 kg, and is at:"));
-    EXPECT_TRUE(log_has("   long arm=  -1.7 meters."));
-    EXPECT_TRUE(log_has("Final radii of gyration are then as follows:"));
+    // Ten times its weight in thrust runs away in the trial flight: refused,
+    // it leaves Korvan.out one line, not its derivation.
+    EXPECT_FALSE(log_has("Final radii of gyration are then as follows:"));
+    int refusals = 0;
+    for (const auto& l : log_lines()) refusals += l.rfind("Not taken: ", 0) == 0;
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(FinishPlane, SlatsStretchTheStallAngle)

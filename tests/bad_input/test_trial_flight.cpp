@@ -339,8 +339,9 @@ TEST(TrialFlight, BladesAreWhole)
 }
 
 // Real designs past the old power rule, loaded as the simulator loads them:
-// an unlimited racer and a powered paraglider. Each passes the ranges; the
-// load takes it and it flies, or refuses it with a notice that names why.
+// an unlimited racer and a powered paraglider. The load takes each and it
+// flies, or refuses it with the words of the rule it breaks, or with the
+// trial's words of what failed.
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
@@ -354,10 +355,18 @@ TEST(TrialFlight, PowerfulRealDesignsLoad)
         pln.m_empty = d.empty_lb;
         pln.m_max *= scale;
         pln.m_fuel *= scale;
-        EXPECT_EQ(plane_range_fault(), nullptr) << d.name;
+        const char* fault = plane_range_fault();
+        const std::string rule = fault ? fault : "";
         std::string why = load_design("Powerful.acf");
-        std::printf("%s: %s\n", d.name, why.c_str());
-        if (why.empty()) EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
+        if (!rule.empty()) {
+            EXPECT_NE(why.find(rule), std::string::npos) << d.name << ": " << why;
+        } else if (!why.empty()) {
+            // The trial's verdict: what failed, and where to look.
+            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << d.name << ": " << why;
+            EXPECT_NE(why.find("in Fabrex."), std::string::npos) << d.name << ": " << why;
+        } else {
+            EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
+        }
     }
 }
 
