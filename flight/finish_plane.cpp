@@ -9,6 +9,7 @@
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/airfoil_record.h"
 #include "toolkit/part_geometry.h"
+#include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
 
 #include <cmath>
@@ -116,10 +117,10 @@ void log_gyration(const char* roll, const char* pitch, const char* yaw)
 void add_engine_masses()
 {
     if (pln.entype == 0) return;
-    float m_e = 0;
-    if (pln.entype == 1 || pln.entype == 2) m_e = 1.75f * pln.pmax * con.watttohp * con.lbstokgs;
-    else if (pln.entype == 3) m_e = 0.5f * pln.pmax * con.watttohp * con.lbstokgs;
-    else m_e = 0.18f * pln.tmax * con.ntntolbs * con.lbstokgs;
+    // Weighed as the design rules weigh them.
+    float per_unit = engine_weight_ratio(pln.entype), m_e = 0;
+    if (pln.entype <= 3) m_e = per_unit * pln.pmax * con.watttohp * con.lbstokgs;
+    else m_e = per_unit * pln.tmax * con.ntntolbs * con.lbstokgs;
     // An empty weight of zero is refused among the design checks.
     if (pln.m_empty > 0) {
         // Engines heavier than the whole empty aircraft leave nothing else.

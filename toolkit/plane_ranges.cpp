@@ -103,18 +103,13 @@ namespace {
 // Limits of the propeller engines that hang on more than one field. The
 // propeller's speed and torque are integrated frame by frame: a propeller
 // much slower or faster than any real one makes them swing without bound
-// within a second. How much power a design may carry is left to its trial
-// flight; the power rule only keeps out what no airframe could hold.
+// within a second.
 const float PROP_RPM_LO = 300, PROP_RPM_HI = 30000;   // propeller of an aeroplane
 const float ROTOR_RPM_LO = 30, ROTOR_RPM_HI = 3000;   // main rotor of a helicopter
 const float ROTOR_RADIUS_HI = 60, PROP_RADIUS_LO = 1;  // ft
 const float BLADE_CHORD_HI = 10;                       // ft
 // ft/s: past twice the speed of sound no blade has ever turned.
 const float TIP_SPEED_HI = 2500;
-// All engines' power per pound of empty mass: an unlimited racer has about
-// 0.6, a powered paraglider more than 1.
-const float HP_PER_LB = 3;
-
 // Turns per minute of propeller or rotor p at the engine's full rpm.
 float blade_rpm(int p)
 {
@@ -126,12 +121,6 @@ const char* engine_fault()
 {
     static char why[400];
     if (pln.entype < 1 || pln.entype > 3 || pln.numen < 1) return nullptr;
-    // An empty mass of zero has a refusal of its own.
-    if (pln.m_empty > 0 && pln.numen * pln.pmax > HP_PER_LB * pln.m_empty) {
-        snprintf(why, sizeof why, "Its power of %g hp per engine is more than %g hp per pound of its empty mass.",
-                 (double)pln.pmax, (double)HP_PER_LB);
-        return why;
-    }
     float rpm = blade_rpm(0);
     float lo = pln.is_heli ? ROTOR_RPM_LO : PROP_RPM_LO, hi = pln.is_heli ? ROTOR_RPM_HI : PROP_RPM_HI;
     if (rpm != 0 && (rpm < lo || rpm > hi)) {
@@ -228,8 +217,46 @@ const char* plane_field_fault()
     return nullptr;
 }
 
+float engine_weight_ratio(int entype)
+{
+    if (entype == 1 || entype == 2) return 1.75f;
+    if (entype == 3) return 0.5f;
+    return 0.18f;
+}
+
+float engines_weight_lb()
+{
+    if (pln.entype < 1 || pln.entype > 5 || pln.numen < 1) return 0;
+    int jet = pln.entype >= 4;
+    return pln.numen * engine_weight_ratio(pln.entype) * (jet ? pln.tmax : pln.pmax);
+}
+
+namespace {
+// Engines heavier than the model lets the airframe carry.
+const char* engine_weight_fault()
+{
+    static char why[400];
+    float engines = engines_weight_lb(), rest = pln.m_empty - engines;
+    // An empty mass of zero has a refusal of its own.
+    if (!(pln.m_empty > 0) || rest >= AIRFRAME_SHARE * pln.m_empty) return nullptr;
+    const char* power = pln.entype >= 4 ? "thrust" : "power";
+    if (rest > 0)
+        snprintf(why, sizeof why,
+                 "Its engines weigh %.0f lb, which leaves %.0f lb of its %.0f-lb empty mass for the rest of the "
+                 "aircraft. Raise the empty mass or lower the %s.",
+                 (double)engines, (double)rest, (double)pln.m_empty, power);
+    else
+        snprintf(why, sizeof why,
+                 "Its engines weigh %.0f lb, which leaves nothing of its %.0f-lb empty mass for the rest of the "
+                 "aircraft. Raise the empty mass or lower the %s.",
+                 (double)engines, (double)pln.m_empty, power);
+    return why;
+}
+} // namespace
+
 const char* plane_cross_fault()
 {
+    if (const char* why = engine_weight_fault()) return why;
     return engine_fault();
 }
 

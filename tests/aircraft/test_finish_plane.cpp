@@ -201,25 +201,27 @@ TEST_F(FinishPlane, RoundFuselageAreasAndCentroid)
     EXPECT_TRUE(log_has("These dimensions, like all dimensions in this output file, are with respect to the C.G.!"));
 }
 
-TEST_F(FinishPlane, EnginesHeavierThanTheAirframeLeaveOnlyTheEngines)
+// The engines are weighed as the design rules weigh them: a jet of 1000 lb
+// of thrust weighs 180 lb and takes its share of the inertia at its hub; an
+// empty mass that leaves the airframe too little of it is refused before
+// anything is derived.
+TEST_F(FinishPlane, EnginesWeighAsTheRulesWeighThem)
 {
     trainer();
-    // A jet: a piston engine's power could not outweigh the airframe and load.
     pln.entype = 4;
     pln.tmax = 1000;
     pln.fusewash = 0;
-    pln.m_empty = 100;   // less than the 180 lb of a 1000 lb jet
     load();
-    float X = 0, Y = 0.4f * 0.3048f, Z = (-2.6f - 37.0f / 12) * 0.3048f;
-    EXPECT_NEAR(pln.Jxx_unitmass, 1.8f * (Z * Z + Y * Y), 1e-4);
-    EXPECT_NEAR(pln.Jyy_unitmass, 1.8f * (Z * Z + X * X), 1e-4);
-    EXPECT_NEAR(pln.Jzz_unitmass, 1.8f * (X * X + Y * Y), 1e-4);
-    // Ten times its weight in thrust runs away in the trial flight: refused,
-    // it leaves Korvan.out one line, not its derivation.
-    EXPECT_FALSE(log_has("Final radii of gyration are then as follows:"));
-    int refusals = 0;
-    for (const auto& l : log_lines()) refusals += l.rfind("Not taken: ", 0) == 0;
-    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(log_has("Engine number 1, however, weighs 82 kg, and is at:"));
+    EXPECT_TRUE(log_has("   long arm=  -1.7 meters."));
+    EXPECT_TRUE(log_has("Final radii of gyration are then as follows:"));
+
+    trainer();
+    pln.entype = 4;
+    pln.tmax = 1000;
+    pln.m_empty = 100;   // less than the 180 lb of a 1000 lb jet
+    EXPECT_TRUE(refused_at_start_up([this] { load(); },
+                                    "Its engines weigh 180 lb, which leaves nothing of its 100-lb empty mass"));
 }
 
 TEST_F(FinishPlane, SlatsStretchTheStallAngle)

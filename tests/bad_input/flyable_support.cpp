@@ -1,4 +1,5 @@
 #include "flyable_support.h"
+#include "tests/support/scratch_files.h"
 
 #include "tests/flight/flight_fixture.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -37,6 +39,30 @@ void catch_alert(const char* title, const char* text)
 planestruct loaded;
 float loaded_Vs;
 } // namespace
+
+std::string flyable_scratch(const char* name)
+{
+    static std::string dir;
+    if (dir.empty()) {
+        std::string pattern = std::string("/tmp/korvan_") + name + "_XXXXXX";
+        dir = mkdtemp(&pattern[0]);
+        remove_at_exit(dir);
+    }
+    return dir;
+}
+
+const planestruct& trainer_as_filed()
+{
+    static planestruct file;
+    static int read = 0;
+    if (!read) {
+        clear_flight_world();
+        EXPECT_EQ(read_plane_file("Trainer.acf", PROGRAM_DIR "/Aircraft/Trainer.acf"), 1);
+        file = pln;
+        read = 1;
+    }
+    return file;
+}
 
 std::string load_as_simulator(const std::string& path, const std::string& program)
 {

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// A scratch folder of the test program's own (named after `name`), removed
+// when it ends.
+std::string flyable_scratch(const char* name);
+// The bundled trainer as its file holds it (file units), read once.
+const planestruct& trainer_as_filed();
+
 // The alerts since the last load or fresh world, title and text joined.
 extern std::vector<std::string> notices;
 

@@ -47,26 +47,12 @@ const char* const UNFLYABLE = "This aircraft has an unflyable design!";
 
 std::string scratch()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        char pattern[] = "/tmp/korvan_trial_XXXXXX";
-        dir = mkdtemp(pattern);
-        remove_at_exit(dir);
-    }
-    return dir;
+    return flyable_scratch("trial");
 }
 
-planestruct& trainer_file()
+const planestruct& trainer_file()
 {
-    static planestruct file;
-    static int read = 0;
-    if (!read) {
-        clear_flight_world();
-        EXPECT_EQ(read_plane_file("Trainer.acf", PROGRAM_DIR "/Aircraft/Trainer.acf"), 1);
-        file = pln;
-        read = 1;
-    }
-    return file;
+    return trainer_as_filed();
 }
 
 std::string load_design(const std::string& name)
@@ -259,7 +245,9 @@ struct Corner {
     float body = 0;                              // every body point scaled to +-200 ft, by sign
 };
 
-const float MOST_HP_PER_LB = 3;
+// The most piston power per pound of empty mass the engine-weight rule takes
+// (a thousandth inside it, clear of rounding).
+const float MOST_HP_PER_LB = (1 - AIRFRAME_SHARE) / 1.75f * 0.999f;
 const Corner corners[] = {
     // 1 kg: the derivation refuses less.
     {"the lightest mass at the most power per mass", 0, 2.3f, MOST_HP_PER_LB},
@@ -339,9 +327,12 @@ TEST(TrialFlight, BladesAreWhole)
 }
 
 // Real designs past the old power rule, loaded as the simulator loads them:
-// an unlimited racer and a powered paraglider. The load takes each and it
-// flies, or refuses it with the words of the rule it breaks, or with the
-// trial's words of what failed.
+// an unlimited racer and a powered paraglider. As built, their engines
+// leave the airframe too little of the empty mass: the load refuses them
+// with that rule's words. At the most power the rule leaves room for, the
+// load takes them and they fly as a user flies them, or the trial refuses
+// them saying what failed (the racer's torque rolls it over on the water at
+// full throttle).
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
@@ -349,23 +340,28 @@ TEST(TrialFlight, PowerfulRealDesignsLoad)
         float hp, empty_lb;
     } designs[] = {{"an unlimited racer", 3800, 6200}, {"a powered paraglider", 25, 40}};
     for (const auto& d : designs) {
-        pln = trainer_file();
-        pln.pmax = d.hp;
-        float scale = d.empty_lb / pln.m_empty;
-        pln.m_empty = d.empty_lb;
-        pln.m_max *= scale;
-        pln.m_fuel *= scale;
-        const char* fault = plane_range_fault();
-        const std::string rule = fault ? fault : "";
-        std::string why = load_design("Powerful.acf");
-        if (!rule.empty()) {
-            EXPECT_NE(why.find(rule), std::string::npos) << d.name << ": " << why;
-        } else if (!why.empty()) {
-            // The trial's verdict: what failed, and where to look.
-            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << d.name << ": " << why;
-            EXPECT_NE(why.find("in Fabrex."), std::string::npos) << d.name << ": " << why;
-        } else {
-            EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
+        for (float hp : {d.hp, MOST_HP_PER_LB * d.empty_lb}) {
+            pln = trainer_file();
+            pln.pmax = hp;
+            float scale = d.empty_lb / pln.m_empty;
+            pln.m_empty = d.empty_lb;
+            pln.m_max *= scale;
+            pln.m_fuel *= scale;
+            const char* fault = plane_range_fault();
+            const std::string rule = fault ? fault : "";
+            std::string why = load_design("Powerful.acf");
+            if (hp == d.hp) {
+                EXPECT_NE(rule.find("Its engines weigh"), std::string::npos) << d.name << ": " << rule;
+                EXPECT_NE(why.find(rule), std::string::npos) << d.name << ": " << why;
+            } else if (!why.empty()) {
+                // The trial's verdict: what failed, from which start, and
+                // where in Fabrex to look.
+                EXPECT_EQ(rule, "") << d.name;
+                EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << d.name << ": " << why;
+                EXPECT_NE(why.find("in Fabrex."), std::string::npos) << d.name << ": " << why;
+            } else {
+                EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
+            }
         }
     }
 }
