@@ -1,7 +1,10 @@
 // One whole flight step (update_flight: controls, atmosphere, engines,
-// traffic, ticks, two half-steps of force build-up and integration, the crash
+// traffic, ticks, the steps of force build-up and integration, the crash
 // test) of the bundled trainer, parked on the runway and in cruise, at 20 Hz
-// and 60 Hz frame periods, and with cold caches.
+// and 60 Hz frame periods, and with cold caches; and one simulated second of
+// cruise at 60 and 9 frames a second, of the trainer and of the trainer with
+// its inertia cut to a fiftieth, whose frames take the most steps a frame
+// may (the worst frame's cost).
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
@@ -128,8 +131,53 @@ void BM_flight_step_cruise_60Hz_cold(benchmark::State& state)
     load_the_trainer();
     fly(state, 1500, 1.5f * msc.est_Vs, 1 / 60.f, true);
 }
+// One simulated second of cruise per iteration (the whole frames nearest a
+// second) at the frame period given in tenths of a millisecond, with the
+// airframe's inertia kept at `inertia`.
+void second_of_cruise(benchmark::State& state, float inertia)
+{
+    load_the_trainer();
+    planestruct kept = pln;
+    pln.Jxx_unitmass *= inertia;
+    pln.Jyy_unitmass *= inertia;
+    pln.Jzz_unitmass *= inertia;
+    const float prd = state.range(0) * 1e-4f;
+    const int frames = (int)std::lround(1 / prd);
+    start(1500, 1.5f * msc.est_Vs, prd);
+    float flown = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < frames; ++k) {
+            msc.prd = prd;
+            mnw.time_elapsed += prd;
+            update_flight();
+        }
+        flown += 1;
+        if (flown >= 100) {
+            state.PauseTiming();
+            start(1500, 1.5f * msc.est_Vs, prd);
+            flown = 0;
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(flt.X);
+    state.counters["crashes"] = bench_alerts;
+    pln = kept;
+}
+
+void BM_flight_second(benchmark::State& state)
+{
+    second_of_cruise(state, 1);
+}
+
+void BM_flight_second_most_steps(benchmark::State& state)
+{
+    second_of_cruise(state, 0.02f);
+}
 } // namespace
 
+// Periods 0.0167 s (60 frames a second) and 0.11 s (the longest, 9).
+BENCHMARK(BM_flight_second)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_flight_second_most_steps)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_step_parked);
 BENCHMARK(BM_flight_step_cruise);
 BENCHMARK(BM_flight_step_parked_60Hz);

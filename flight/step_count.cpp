@@ -17,6 +17,7 @@ const float LIFT_SLOPE = 2 * 3.14159265f;
 // follows the damping faithfully only well below: the steps are kept under
 // this product.
 const float STEP_RATE = 1.0f;
+// A frame of the most steps costs about 0.2 ms of flight (flight_bench).
 const int MIN_STEPS = 2, MAX_STEPS = 64;
 } // namespace
 
