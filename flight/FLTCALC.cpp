@@ -37,7 +37,6 @@ const float DAY = 86400;
 // The frame period never falls below this, so that a frame loop faster than
 // the clock's resolution cannot drive it to zero.
 const float PRD_MIN = 0.001f;
-const float PRD_MAX = 0.11f;
 
 // Frames between event ticks (about 0.1 s of simulated time).
 int evup = 1;
@@ -233,6 +232,8 @@ void sub_steps()
     msc.prd = frame;
 }
 
+int crashes_at_restart = 0;
+
 void crash_and_restart()
 {
     stop_engine_and_windrain();
@@ -257,7 +258,10 @@ void crash_and_restart()
                      "Korvan features realistic gyro spin-down effects, including gyro sluggishness and tumble.",
                      ALERT_NOTICE);
     msc.typestart = 7;
+    // The restart is no new start: the crashes there go on counting.
+    int crashes = crashes_at_restart;
     set_fltvars(9);
+    crashes_at_restart = crashes;
     play_engine_and_windrain();
 }
 
@@ -266,7 +270,6 @@ void crash_and_restart()
 // ends, the aircraft put back and the flight paused.
 const float AT_RESTART = 2;    // s of flight after a restart that still count as the restart point
 const int CRASHES_IN_A_ROW = 3;
-int crashes_at_restart = 0;
 
 void crash()
 {
@@ -348,10 +351,18 @@ float locl_with_zulu(float zulu, float lon)
     return fltwrap(zulu + ((float)round(lon / 15) + 1) * 3600.0f, 0, DAY);
 }
 
+void forget_crashes_at_restart()
+{
+    crashes_at_restart = 0;
+}
+
 int crashed()
 {
     // A state that is no longer a number is never flown on, nor shown or saved.
-    if (non_finite_flight_value()) return 1;
+    if (!flight_state_finite()) return 1;
+    // Thrown out of the air, or faster than any design flies: the numbers
+    // are on their way to being no numbers.
+    if (!(flt.Y < TOP_OF_THE_AIR) || !(std::fabs(flt.v) < FASTEST)) return 1;
     // Running into a building's or a ship's side.
     if (wall_struck()) return 1;
     float limit = pln.is_heli ? 45.0f : 120.0f;

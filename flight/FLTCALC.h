@@ -1,6 +1,13 @@
 // The flight step: one frame of the simulated flight.
 #pragma once
 
+// The longest frame period the flight takes, s.
+const float PRD_MAX = 0.11f;
+// An aircraft higher (m) or faster (m/s) than these has left the flight any
+// design can fly: a crash.
+const float TOP_OF_THE_AIR = 1e5f;
+const float FASTEST = 1e4f;
+
 // Controls, masses, ground effect, terrain, atmosphere, engines, traffic,
 // serial output, the event and second ticks, the frame-period adaptation, the
 // clocks, the steps of force build-up and integration (two halves of the
@@ -41,6 +48,10 @@ float locl_with_zulu(float zulu, float lon);
 
 // 1 when the aircraft as it now stands has crashed: on the ground with a sink
 // rate above 25 m/s, or pitch or bank past 120 degrees (45 for a helicopter);
-// or, anywhere, any number of the flight state that is NaN or infinite;
-// or run into the side of a building, the rig or a ship in the last step.
+// or, anywhere, a number of the flight state that is NaN or infinite, a
+// height past TOP_OF_THE_AIR or a speed past FASTEST; or run into the side of
+// a building, the rig or a ship in the last step.
 int crashed();
+// Every new start and every aircraft loaded counts its crashes at the
+// restart point from none.
+void forget_crashes_at_restart();

@@ -3,6 +3,7 @@
 // finite-wing factors and propeller discs, logged to "Korvan.out".
 #include "INITPLN.h"
 
+#include "FLTCALC.h"
 #include "airfoil_tables.h"
 #include "element_coefficients.h"
 #include "cockpit_calls.h"
@@ -26,6 +27,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iomanip>
+#include <sstream>
+#include <vector>
 
 namespace {
 const int PARTS_WITH_ELEMENTS = 18;
@@ -521,54 +524,122 @@ int derive_plane()
 
     finishplane();
     if (unflyable) return 0;
+    // The trial flies what the flight will fly: the new aircraft's own
+    // airfoil sharing too.
+    note_shared_foils();
     if (const char* why = trial_flight_fault()) refuse_unflyable(why);
     return !unflyable;
 }
 
-// Everything a load changes of the aircraft flying, kept while its successor
-// is judged: a refusal at any point puts it all back.
-struct {
-    planestruct pln;
-    airfoilstruct afl;
-    flightstruct flt;
-    inststruct ins;
-    float est_Vs;
-    // The names of the aircraft flying: the caller has already put the
-    // chosen file's names into the record when the load begins.
+// Everything a load changes of the aircraft flying, in one list: it is kept
+// while the successor is judged, and a refusal at any point puts it all
+// back. (The panel layout keeps its own fields, in the cockpit.)
+struct load_field {
+    void* live;
+    size_t bytes;
+};
+const load_field load_fields[] = {
+    {&pln, sizeof pln}, {&afl, sizeof afl}, {&flt, sizeof flt}, {&ins, sizeof ins},
+    {&msc.est_Vs, sizeof msc.est_Vs}, {foil_share, sizeof foil_share},
+};
+std::vector<unsigned char> kept_load;
+
+// The names of the aircraft flying, and of the one before it: the caller
+// has already put the chosen file's names into the record when a load
+// begins.
+struct names {
     char file[400], path[400];
-} flying;
+};
+names flying, before;
+// The aircraft before the last load is still kept, for a situation whose
+// start the new one cannot fly.
+int load_undoable = 0;
 
 void keep_flying()
 {
-    flying.pln = pln;
-    flying.afl = afl;
-    flying.flt = flt;
-    flying.ins = ins;
-    flying.est_Vs = msc.est_Vs;
+    size_t all = 0;
+    for (const load_field& f : load_fields) all += f.bytes;
+    kept_load.resize(all);
+    unsigned char* at = kept_load.data();
+    for (const load_field& f : load_fields) {
+        memcpy(at, f.live, f.bytes);
+        at += f.bytes;
+    }
     keep_panel_layout();
+}
+
+void put_back_names(const names& n)
+{
+    memcpy(pln.C_file, n.file, sizeof pln.C_file);
+    memcpy(pln.C_path, n.path, sizeof pln.C_path);
 }
 
 void put_back_flying_names()
 {
-    memcpy(pln.C_file, flying.file, sizeof pln.C_file);
-    memcpy(pln.C_path, flying.path, sizeof pln.C_path);
+    put_back_names(flying);
 }
 
 void put_back_flying()
 {
-    pln = flying.pln;
-    afl = flying.afl;
-    flt = flying.flt;
-    ins = flying.ins;
-    msc.est_Vs = flying.est_Vs;
+    const unsigned char* at = kept_load.data();
+    for (const load_field& f : load_fields) {
+        memcpy(f.live, at, f.bytes);
+        at += f.bytes;
+    }
     put_back_panel_layout();
     put_back_flying_names();
 }
+
+// The load's account goes to Korvan.out only for an aircraft taken: it is
+// gathered here meanwhile, and on the way out, however the load ends, the
+// file's own stream is put back.
+struct gathered_log {
+    std::ostringstream text;
+    std::streambuf* file;
+    gathered_log() : file(static_cast<std::ostream&>(trk).rdbuf(text.rdbuf())) {}
+    ~gathered_log() { static_cast<std::ostream&>(trk).rdbuf(file); }
+};
+
+// One line for a refused aircraft: its name and the notice's reason.
+void log_refusal()
+{
+    trk << "Not taken: " << pln.C_file << ": " << refusal_notice[0];
+    if (refusal_notice[1][0]) trk << " " << refusal_notice[1];
+    trk << "\n";
+}
+
+// The derivation, its account kept for Korvan.out when it is taken.
+int derive_plane_logged()
+{
+    int taken;
+    std::string text;
+    {
+        gathered_log log;
+        taken = derive_plane();
+        text = log.text.str();
+    }
+    if (taken) trk << text;
+    else log_refusal();
+    return taken;
+}
 } // namespace
+
+void put_back_plane_before_load()
+{
+    if (!load_undoable) return;
+    load_undoable = 0;
+    put_back_flying();
+    flying = before;
+    put_back_flying_names();
+    trk << "Put back: " << pln.C_file << "\n";
+    trk.flush();
+    reload_sounds();
+}
 
 void load_plane()
 {
     plane_refused = 0;
+    load_undoable = 0;
     if (done_initing) keep_flying();
     for (;;) {
         if (!open_aircraft_file()) {
@@ -576,7 +647,7 @@ void load_plane()
             plane_refused = !gdone;
             return;
         }
-        if (derive_plane()) break;
+        if (derive_plane_logged()) break;
         if (done_initing) {
             // The flight goes on with the aircraft it had, whole before the
             // notice is up: closing the window then quits with that aircraft.
@@ -590,9 +661,11 @@ void load_plane()
         tell_refusal();
         if (!choose_aircraft()) return;
     }
+    before = flying;
+    load_undoable = done_initing;
     memcpy(flying.file, pln.C_file, sizeof flying.file);
     memcpy(flying.path, pln.C_path, sizeof flying.path);
-    note_shared_foils();
+    forget_crashes_at_restart();
     trk.flush();
     reload_sounds();
 }

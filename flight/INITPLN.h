@@ -7,7 +7,8 @@
 // converts the record to SI and centre-of-gravity coordinates, lays out the
 // panel, reads the airfoils, builds the elements, finite-wing factors and
 // propeller discs, completes the aircraft (finishplane) and reloads the
-// sounds. The derivation is logged to trk ("Korvan.out").
+// sounds. The derivation of an aircraft taken is logged to trk
+// ("Korvan.out"); a refused one leaves one line there, naming it and why.
 // A damaged file (short, of a wrong version, unreadable), a missing or
 // damaged airfoil or flap file, a panel that cannot be laid out or a design
 // the flight model cannot fly is reported; at start-up the chooser then
@@ -16,6 +17,10 @@
 // flight, panel layout), and plane_refused is set. The notice is shown only
 // once all that is put back.
 void load_plane();
+// Right after a load_plane in flight that took its aircraft: puts back the
+// aircraft that flew before, everything of it as load_plane would after a
+// refusal (and its sounds). Does nothing at any other time.
+void put_back_plane_before_load();
 // 1 when the last load_plane kept the loaded aircraft because the chosen
 // file was damaged or unflyable (or, in flight, the chooser was closed).
 extern int plane_refused;

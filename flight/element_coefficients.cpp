@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstring>
 
-// Per part, whether the tip low, root high, tip high (against tip low) and
-// tip high (against root high) airfoils are files of their own.
 int foil_share[28][4];
 
 namespace {

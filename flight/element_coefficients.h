@@ -17,6 +17,9 @@ void anyfoil(float alpha, float& cl, float& cd, float& cm, int EN, int RT, int R
 // Which airfoil slots of each part name the same file: noted when an
 // aircraft is loaded and at every start, so that no step compares file names.
 void note_shared_foils();
+// Per part, whether the tip low, root high, tip high (against tip low) and
+// tip high (against root high) airfoils are files of their own.
+extern int foil_share[28][4];
 
 // Element el of part en below Mach 1, at flt.alpha[en][el] and
 // flt.v_el[en][el]: the four slots blended by Reynolds number and span, plus

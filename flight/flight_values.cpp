@@ -35,9 +35,30 @@ const run runs[] = {
     ONE(coshpath), ONE(sinvpath), ONE(cosvpath), ONE(sinahpath), ONE(cosahpath), ONE(sinavpath), ONE(cosavpath),
 };
 
+// What a step leaves for the next one to fly on: the motion the integrator
+// writes, and what lags from step to step (throttles, flaps, trims, the
+// engines' spin, the propellers' wash, the fuel). Everything else a step
+// computes afresh from these, and a value that is no number among those
+// reaches the motion within the step.
+const run carried[] = {
+    ONE(P), ONE(Q), ONE(R), ONE(the), ONE(psi), ONE(phi), ONE(v), ONE(av), ONE(Alpha), ONE(Beta),
+    ONE(thro), ONE(slat), ONE(swee), ONE(flap), ONE(ail_trim), ONE(rud_trim), ONE(elv_trim),
+    ONE(tac), ONE(omegadot), ONE(DVinc), GRID(ringDVinc), ONE(m_fuel), ONE(m_jettison), ONE(jatoleft),
+};
+
 #undef ONE
 #undef GRID
 } // namespace
+
+int flight_state_finite()
+{
+    // One sum of everything: NaN or an infinity in any term makes it no
+    // number, and only then (or at an overflow of the sum) is each looked at.
+    double sum = flt.vX + flt.vY + flt.vZ + flt.X + flt.Y + flt.Z;
+    for (const run& r : carried)
+        for (int k = 0; k < r.count; ++k) sum += r.first[k];
+    return std::isfinite(sum) || !non_finite_flight_value();
+}
 
 const char* non_finite_flight_value()
 {

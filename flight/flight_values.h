@@ -6,3 +6,7 @@
 // and forces' numbers come before the motion they drive, so that the name
 // is where a runaway began rather than where it spread.
 const char* non_finite_flight_value();
+// 1 when every number that a flight step carries into the next is finite:
+// the cheap test of each step, which a value that is no number anywhere in
+// the flight state fails within one step.
+int flight_state_finite();

@@ -348,6 +348,7 @@ void set_fltvars(int type_start)
     }
 
     note_shared_foils();
+    forget_crashes_at_restart();
     float lat = flt.lat, lon = flt.lon;
     memset(&flt, 0, sizeof flt);
     memset(&atc, 0, sizeof atc);

@@ -1,6 +1,7 @@
 // Each start of the trial is flown with the flight step's own motion over a
-// flat world laid for it, with the stick centred and the throttle held; what
-// the step writes is kept beforehand and put back afterwards.
+// flat world laid for it, at the longest frame period, the throttle moving
+// as in flight and, in the air, the stick and pedals moved to their ends;
+// what the step writes is kept beforehand and put back afterwards.
 #include "trial_flight.h"
 
 #include "FLTCALC.h"
@@ -16,6 +17,7 @@
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_JOY.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/part_geometry.h"
 #include "toolkit/plane_record.h"
 
 #include <cmath>
@@ -23,28 +25,52 @@
 #include <cstring>
 
 namespace {
-const float SECONDS = 2;
-const float PRD = 0.05f;          // the frame period of a first run
+// The longest frame period the flight takes is the hardest to fly; long
+// enough to see the throttle's lag (a second) settle and what follows it.
+const float PRD = PRD_MAX;
+const float SECONDS = 4;
 const float CELL = 1000;          // m between the points of the laid world
-const float CEILING = 1e5f;       // m: past the atmosphere's last height
 const int RUNWAY = 27;            // the surface of a hard runway
 const float PART_THROTTLE = 0.5f;
 const int SECOND = (int)(1 / PRD + 0.5f);   // frames
+const float M_TO_FT = 3.2808f;
 
+enum where { IN_THE_AIR, ON_THE_RUNWAY, ON_THE_WATER };
 struct start {
     const char* name;
-    int in_air, on_water;
+    where at;
     float throttle;
 };
 
 const start starts[] = {
-    {"in the air at part throttle", 1, 0, PART_THROTTLE},
-    {"in the air at full throttle", 1, 0, 1},
-    {"on the runway at idle", 0, 0, 0},
-    {"on the runway at full throttle", 0, 0, 1},
-    {"on the water at idle", 0, 1, 0},
-    {"on the water at full throttle", 0, 1, 1},
+    {"in the air at part throttle", IN_THE_AIR, PART_THROTTLE},
+    {"in the air at full throttle", IN_THE_AIR, 1},
+    {"on the runway at idle", ON_THE_RUNWAY, 0},
+    {"on the runway at full throttle", ON_THE_RUNWAY, 1},
+    {"on the water at idle", ON_THE_WATER, 0},
+    {"on the water at full throttle", ON_THE_WATER, 1},
 };
+// An aircraft without gear never stands on a runway: the simulator starts it
+// on the final approach instead, 1.5 nm out on a 3 degree slope.
+const char* const ON_FINAL[] = {"on the final approach at idle", "on the final approach at full throttle"};
+const float FINAL_NM = 1.5f, FINAL_SLOPE = 3, FINAL_SPEED = 1.2f;
+
+// The stick and pedals in the air: each to one end, back, to the other end
+// and back, held a few frames each, as a pilot flies them.
+const int HOLD = 3;   // frames: the yoke reaches an end in three
+struct stick_move {
+    const char* with;
+    float ptch, roll, hdng;
+};
+const stick_move moves[] = {
+    {"with the stick pulled back", 1, 0, 0},    {"as the stick comes back to the centre", 0, 0, 0},
+    {"with the stick pushed forward", -1, 0, 0}, {"as the stick comes back to the centre", 0, 0, 0},
+    {"with the stick to the right", 0, 1, 0},   {"as the stick comes back to the centre", 0, 0, 0},
+    {"with the stick to the left", 0, -1, 0},   {"as the stick comes back to the centre", 0, 0, 0},
+    {"with full right rudder", 0, 0, 1},        {"as the rudder comes back to the centre", 0, 0, 0},
+    {"with full left rudder", 0, 0, -1},        {"as the rudder comes back to the centre", 0, 0, 0},
+};
+const int MOVES = sizeof moves / sizeof moves[0];
 
 // Everything a trial's flight steps write, as it was.
 struct {
@@ -118,11 +144,11 @@ void lay_world()
 int left_the_world()
 {
     return !(flt.X >= 0 && flt.X <= (GRID_I - 1) * CELL && flt.Z <= 0 && flt.Z >= -(GRID_J - 1) * CELL &&
-             std::fabs(flt.Y) < CEILING);
+             std::fabs(flt.Y) < TOP_OF_THE_AIR && std::fabs(flt.v) < FASTEST);
 }
 
-// Quiet, with no hand on the stick: no sound, force, dump or graph, no
-// autopilot, nothing from the joystick or the mouse.
+// Quiet, with only the trial's hand on the stick: no sound, force, dump or
+// graph, no autopilot, nothing from the joystick or the mouse.
 void hands_off()
 {
     msc.sound_on = 0;
@@ -135,16 +161,117 @@ void hands_off()
     set.grfout = 0;
     set.MK_ptch = set.MK_roll = set.MK_hdng = 0;
     set.YK_ptch = set.YK_roll = set.YK_hdng = 0;
+    // The stick's whole travel reaches the surfaces.
+    set.NZptch = set.NZroll = 0;
+    set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1;
+    // The hydraulics up, as the first second of a flight leaves them.
+    rel.hyd_rat = 1;
     ott.HDSLCT = ott.NAV[0] = ott.NAV[1] = ott.ALHOLD = ott.VVHOLD = ott.GS2 = ott.ASHOLD = 0;
     atm.g = con.g;
 }
 
-// Puts the aircraft at height y (m) over the middle of the laid world, at
-// speed v, the ground or the sea under it, and flies it. 0 when it stays
-// finite and in the world (and, started at rest, does not crash).
-const char* fly(const char* name, float y, float v, int water, float throttle)
+// A value of the flight's own name in a designer's words.
+void in_words(const char* value, char* out, size_t n)
 {
-    static char why[200];
+    static const struct {
+        const char* name;
+        const char* words;
+    } words[] = {
+        {"thro", "throttle"}, {"tac", "rotation speed"}, {"omegadot", "spin-up"}, {"trq", "torque"},
+        {"Dtq", "torque"}, {"power", "power"}, {"thrust", "thrust"}, {"proppitch", "blade pitch"},
+        {"DVinc", "propeller wash"}, {"ringDVinc", "propeller wash"}, {"ff_", "fuel flow"}, {"egt", "exhaust temperature"},
+        {"n1_", "N1"}, {"mpr", "manifold pressure"}, {"v_el", "airspeed"}, {"alpha", "angle of attack"},
+        {"deldir", "flow angle"}, {"downwash", "downwash"}, {"M", "pitching moment"}, {"N", "yawing moment"},
+        {"L", "rolling moment"}, {"Pdot", "roll acceleration"}, {"Qdot", "pitch acceleration"},
+        {"Rdot", "yaw acceleration"}, {"P", "roll rate"}, {"Q", "pitch rate"}, {"R", "yaw rate"},
+        {"Prad", "roll rate"}, {"Qrad", "pitch rate"}, {"Rrad", "yaw rate"}, {"the", "pitch"}, {"phi", "bank"},
+        {"psi", "heading"}, {"Qstatic", "dynamic pressure"}, {"av", "airspeed"}, {"v", "speed"},
+        {"vind", "indicated airspeed"}, {"machno", "Mach number"}, {"Alpha", "angle of attack"},
+        {"Beta", "sideslip"}, {"X", "position"}, {"Y", "height"}, {"Z", "position"}, {"vX", "speed"},
+        {"vY", "climb rate"}, {"vZ", "speed"}, {"aX", "acceleration"}, {"aY", "acceleration"},
+        {"aZ", "acceleration"}, {"faxilprop", "thrust"}, {"faxilaero", "drag"}, {"fnrmlaero", "lift"},
+        {"fsideaero", "side force"}, {"faxilgear", "gear force"}, {"fnrmlgear", "gear force"},
+        {"fsidegear", "gear force"}, {"m_total", "mass"}, {"m_fuel", "fuel"},
+    };
+    char name[40];
+    int i = -1, j = -1;
+    size_t len = strcspn(value, "[");
+    snprintf(name, sizeof name, "%.*s", (int)len, value);
+    if (value[len]) sscanf(value + len, "[%d][%d]", &i, &j);
+    const char* w = name;
+    for (const auto& e : words)
+        if (strcmp(e.name, name) == 0) w = e.words;
+    if (j >= 0 && i >= 0 && i < 28) snprintf(out, n, "%s at element %d of the %s", w, j + 1, part_name(i));
+    else if (i >= 0 && i < 4 && strcmp(name, "CDIgrndeffect") != 0 && strcmp(name, "CL_grndeffect") != 0)
+        snprintf(out, n, "engine %d's %s", i + 1, w);
+    else if (i >= 0 && i < 28) snprintf(out, n, "%s of the %s", w, part_name(i));
+    else snprintf(out, n, "%s", w);
+}
+
+// Where a designer looks for what ran away.
+const char* screens_for(const char* value)
+{
+    static const char* const engine[] = {"thro", "tac", "omegadot", "trq", "Dtq", "power", "thrust",
+                                         "proppitch", "DVinc", "ringDVinc", "ff_", "egt", "n1_", "mpr"};
+    for (const char* e : engine)
+        if (strncmp(value, e, strlen(e)) == 0 && value[strlen(e)] == '[')
+            return "Look at the power, rpm and gear ratio on the Engines screen and the propeller's size and "
+                   "pitch on the Propellers screen in Fabrex.";
+    for (const char* grid : {"v_el[", "alpha[", "deldir[", "downwash["})
+        if (strncmp(value, grid, strlen(grid)) == 0)
+            return "Look at that part's size, incidence and airfoils (its Expert screen) in Fabrex.";
+    return "Look at the masses on the Weight & Balance screen, the control travel on the Control Geometry "
+           "screen and the puffers and cyclics on the VTOL Controls screen in Fabrex.";
+}
+
+// How far below the ground, m, the lowest point of the fuselage stands when
+// the aircraft rests on its gear (0 when none does).
+float fuselage_below_ground()
+{
+    float lowest = 0;
+    float c = std::cos(pln.the_eqlbm * con.degtorad), s = std::sin(pln.the_eqlbm * con.degtorad);
+    for (int st = 0; st <= 10; ++st)
+        for (int r = 0; r < 16; ++r)
+            lowest = fltmin2(lowest, pln.h_eqlbm + pln.body_Y[18][st][r] * c - pln.body_Z[18][st][r] * s);
+    return -lowest;
+}
+
+// Why an aircraft at rest crashed, in a designer's words.
+void crash_at_rest(const char* name, char* why, size_t n)
+{
+    const char* gear = pln.gear_type == 2 ? "skids" : "wheels";
+    float below = have_this_part(18) ? fuselage_below_ground() : 0;
+    if (below > 0.01f) {
+        snprintf(why, n,
+                 "It crashes where it stood at rest, %s: its fuselage reaches %.1f ft below its %s. Raise the "
+                 "gear on the Landing Gear screen or the fuselage's cross-sections on the Fuselage screen in Fabrex.",
+                 name, (double)(below * M_TO_FT), gear);
+    } else if (std::fabs(flt.the) > 45) {
+        snprintf(why, n,
+                 "It tips onto its %s where it stood at rest, %s. Keep the centre of gravity well between the "
+                 "gear: look at the CG on the Weight & Balance screen and the gear on the Landing Gear screen in "
+                 "Fabrex.",
+                 flt.the < 0 ? "nose" : "tail", name);
+    } else if (std::fabs(flt.phi) > 45) {
+        snprintf(why, n,
+                 "It rolls over where it stood at rest, %s. Look at the main gear's track on the Landing Gear "
+                 "screen and the CG's height on the Weight & Balance screen in Fabrex.",
+                 name);
+    } else {
+        snprintf(why, n,
+                 "It crashes where it stood at rest, %s: it falls through its %s. Look at the gear on the "
+                 "Landing Gear screen and the masses on the Weight & Balance screen in Fabrex.",
+                 name, gear);
+    }
+}
+
+// Puts the aircraft at height y (m) over the middle of the laid world, at
+// speed v, the ground or the sea under it, and flies it; in the air the
+// stick and pedals go to their ends and back. 0 when it stays finite and in
+// the world (and, started at rest, does not crash).
+const char* fly(const char* name, float y, float v, int water, float throttle, int stick)
+{
+    static char why[600];
     memset(&flt, 0, sizeof flt);
     memset(on_water, 0, sizeof on_water);
     if (water) memset(on_water, 1, sizeof on_water);
@@ -165,12 +292,22 @@ const char* fly(const char* name, float y, float v, int water, float throttle)
     ready_to_fly();
     // Holding the brake against full power is not a start anyone flies.
     if (throttle > 0) set.parkbrake = 0;
-    for (int e = 0; e < 4; ++e) flt.thro[e] = flt.throrqst[e] = throttle;
     int at_rest = v == 0;
 
     int frames = (int)std::lround(SECONDS / PRD);
     for (int frame = 1; frame <= frames; ++frame) {
+        // The throttle is asked for; it follows with the flight's lag.
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
+        int m = (frame - 1) / HOLD;
+        const char* with = "";
+        if (stick && m < MOVES) {
+            set.MK_ptch = moves[m].ptch;
+            set.MK_roll = moves[m].roll;
+            set.MK_hdng = moves[m].hdng;
+            with = moves[m].with;
+        } else {
+            set.MK_ptch = set.MK_roll = set.MK_hdng = 0;
+        }
         update_controls();
         ready_forces();
         // The engines start and stop on the second tick, as in flight.
@@ -178,16 +315,24 @@ const char* fly(const char* name, float y, float v, int water, float throttle)
             for (int e = 0; e < 4; ++e) flt.eng_running[e] = engine_runs(e);
         move_aircraft();
         float t = frame * PRD;
+        char when[200];
+        snprintf(when, sizeof when, "after %.2f s %s%s%s", (double)t, name, with[0] ? ", " : "", with);
         if (const char* value = non_finite_flight_value()) {
-            snprintf(why, sizeof why, "Its %s is no longer a number after %.2f s %s.", value, (double)t, name);
+            char words[120];
+            in_words(value, words, sizeof words);
+            snprintf(why, sizeof why, "Its %s runs away to no number at all %s. %s", words, when,
+                     screens_for(value));
             return why;
         }
         if (left_the_world()) {
-            snprintf(why, sizeof why, "It leaves the world within %.2f s %s.", (double)t, name);
+            const char* how = !(std::fabs(flt.v) < FASTEST)      ? "its speed runs past 10 km/s"
+                              : !(std::fabs(flt.Y) < TOP_OF_THE_AIR) ? "it is thrown past the top of the air"
+                                                                     : "it is thrown out of the world";
+            snprintf(why, sizeof why, "It goes out of control %s: %s. %s", when, how, screens_for(""));
             return why;
         }
         if (at_rest && crashed()) {
-            snprintf(why, sizeof why, "It crashes where it stood at rest, %s.", name);
+            crash_at_rest(name, why, sizeof why);
             return why;
         }
     }
@@ -212,10 +357,19 @@ const char* trial_flight_fault()
     standard_day();
     lay_world();
     const char* why = nullptr;
+    int geared = pln.gear_type != 1;
     for (const start& s : starts) {
-        float y = s.in_air ? AIR_START_HEIGHT : pln.h_eqlbm;
-        float v = s.in_air ? AIR_START_SPEED * msc.est_Vs : 0;
-        why = fly(s.name, y, v, s.on_water, s.throttle);
+        const char* name = s.name;
+        float y = pln.h_eqlbm, v = 0;
+        if (s.at == IN_THE_AIR) {
+            y = AIR_START_HEIGHT;
+            v = AIR_START_SPEED * msc.est_Vs;
+        } else if (s.at == ON_THE_RUNWAY && !geared) {
+            name = ON_FINAL[s.throttle > 0];
+            y = fltmax2(FINAL_NM * con.nmtomtrs * std::sin(FINAL_SLOPE * con.degtorad), pln.h_eqlbm);
+            v = FINAL_SPEED * msc.est_Vs;
+        }
+        why = fly(name, y, v, s.at == ON_THE_WATER, s.throttle, s.at == IN_THE_AIR);
         if (why) break;
     }
     put_back();
@@ -234,8 +388,8 @@ const char* trial_situation_fault(const trial_situation& s)
     atm.wave_speed = s.wave_speed;
     atm.wave_dir = s.wave_dir;
     lay_world();
-    const char* why = fly("from its start over land", fltmax2(s.Y, pln.h_eqlbm), s.v, 0, 1);
-    if (!why) why = fly("from its start over the sea", fltmax2(s.Y, start_height_over_sea(s.v)), s.v, 1, 1);
+    const char* why = fly("from its start over land", fltmax2(s.Y, pln.h_eqlbm), s.v, 0, 1, 0);
+    if (!why) why = fly("from its start over the sea", fltmax2(s.Y, start_height_over_sea(s.v)), s.v, 1, 1, 0);
     put_back();
     return why;
 }

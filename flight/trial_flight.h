@@ -2,13 +2,16 @@
 // a design the flight model cannot fly is refused rather than flown.
 #pragma once
 
-// Flies the aircraft just derived (pln, msc.est_Vs) for two simulated
-// seconds from every start a user has: on the runway at idle and at full
-// throttle, in the air at 1.5 times its stall speed at part and full
-// throttle, and on the water at idle and at full throttle, over flat ground
-// at sea level on a standard day. Returns 0 when it flies, else why it
-// cannot, naming what failed and the start: a number of the flight that is
-// no longer a number, a crash where it stood at rest, or leaving the world.
+// Flies the aircraft just derived (pln, msc.est_Vs) for four simulated
+// seconds at the longest frame period from every start the simulator gives
+// it: on the runway at idle and at full throttle (an aircraft without gear:
+// on the final approach instead), in the air at 1.5 times its stall speed at
+// part and full throttle with the stick and pedals moved to their ends and
+// back, and on the water at idle and at full throttle, over flat ground at
+// sea level on a standard day; the throttle follows with the flight's lag.
+// Returns 0 when it flies, else why it cannot in a designer's words, with the
+// start and where in Fabrex to look: a number of the flight that is no
+// longer a number, a crash where it stood at rest, or leaving the world.
 // Every record the flight keeps is left as it was, and no sound, force,
 // speech, output or file comes of it.
 const char* trial_flight_fault();
@@ -20,7 +23,7 @@ struct trial_situation {
     int wave_dir;
     float Y, v;                              // height over sea level (m) and speed (m/s) of the start
 };
-// Flies the aircraft now loaded from the situation's start for two seconds
+// Flies the aircraft now loaded from the situation's start for four seconds
 // at full throttle, over flat land at sea level and over the sea, in the
 // situation's air; 0 when it stays finite, else why not. Leaves no trace,
 // as above.

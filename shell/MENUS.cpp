@@ -405,15 +405,30 @@ void open_aircraft()
 char sit_file[400] = "Untitled.sit";
 char sit_path[400];
 
+// A situation is judged with its own aircraft: it is loaded (a refusal keeps
+// the one flying), then the situation's start is flown with the aircraft it
+// would be flown with; a start that cannot be flown puts the aircraft back
+// and changes nothing.
 void load_situation()
 {
     if (!MACIBM_open(202, sit_file, sit_path)) return;
     aircraft_names flying = names_now();
-    if (!grab_prefs(sit_path, 202, 1)) return;
+    if (!read_situation(sit_path)) return;
+    int lat_sou = env.lat_sou, lon_wes = env.lon_wes;
+    situation_aircraft();
+    load_plane();
+    env.lat_sou = lat_sou;
+    env.lon_wes = lon_wes;
+    if (plane_refused) put_back(flying);
+    if (!situation_start_flies()) {
+        put_back_plane_before_load();
+        put_back(flying);
+        tell_damaged(sit_path, 202);
+        return;
+    }
+    take_situation();
     load_region();
     cus_to_region();
-    load_plane();
-    if (plane_refused) put_back(flying);
     set_fltvars(10);
     MACIBM_startwind(0);
 }

@@ -495,8 +495,10 @@ void apply(const prefs_image& p)
 }
 
 // Reads and applies the file: 1 read, 0 missing or not ours, -1 damaged
-// (nothing applied).
-int read_prefs_file(const char* path, int ftype, int alert)
+// (nothing applied). A situation's start is flown with the aircraft now
+// loaded when `judge` is set; without `apply` the file is read and checked
+// only, into img.
+int read_prefs_file(const char* path, int ftype, int alert, int judge = 1, int apply_it = 1)
 {
     int saved_use = inf_use;
     inf_use = 1;
@@ -506,7 +508,7 @@ int read_prefs_file(const char* path, int ftype, int alert)
     int opened = inf_open(path, ftype, PREFS_VERSION, alert);
     if (opened) read_image(img, path);
     int damaged = scan_failed || (!opened && inf1.is_open() && inf1.fail()) || (opened && !fit_ranges(img, 0));
-    if (opened && !damaged && ftype == 202) damaged = !start_flies(img);
+    if (opened && !damaged && ftype == 202 && judge) damaged = !start_flies(img);
     scan_soft = 0;
     scan_failed = 0;
     inf1.close();
@@ -514,6 +516,7 @@ int read_prefs_file(const char* path, int ftype, int alert)
     inf_use = saved_use;
     if (damaged) return -1;
     if (!opened) return 0;
+    if (!apply_it) return 1;
     apply(img);
     set_rlt_grf_choices();
     return 1;
@@ -553,15 +556,50 @@ int keep_aside(const char* path, char* kept, int dim)
 }
 } // namespace
 
+void tell_damaged(const char* path, int ftype)
+{
+    MACIBM_alert("The following file is damaged or incomplete, so I could not read it:", path,
+                 ftype == 206 ? "I will start you off with the first-run settings instead." : "Nothing has been changed.",
+                 "", ALERT_NOTICE);
+}
+
 int grab_prefs(const char* path, int ftype, int alert)
 {
     int got = read_prefs_file(path, ftype, alert);
-    if (got < 0)
-        MACIBM_alert("The following file is damaged or incomplete, so I could not read it:", path,
-                     ftype == 206 ? "I will start you off with the first-run settings instead."
-                                  : "Nothing has been changed.",
-                     "", ALERT_NOTICE);
+    if (got < 0) tell_damaged(path, ftype);
     return got == 1;
+}
+
+int read_situation(const char* path)
+{
+    int got = read_prefs_file(path, 202, 1, 0, 0);
+    if (got < 0) tell_damaged(path, 202);
+    return got == 1;
+}
+
+void situation_aircraft()
+{
+    copy_bounded(pln.C_file, img.file, 400);
+    copy_bounded(pln.C_path, img.path, 400);
+    int a = checked(img.apt, 0, intmin2(env.aptmax, APT_CAP - 1), 0);
+    env.lat_sou = round(apt_lat[a][0] - 1);
+    env.lon_wes = round(apt_lon[a][0] - 1.5f);
+}
+
+int situation_start_flies()
+{
+    return start_flies(img);
+}
+
+void take_situation()
+{
+    char file[400], path[400];
+    copy_bounded(file, pln.C_file, 400);
+    copy_bounded(path, pln.C_path, 400);
+    apply(img);
+    set_rlt_grf_choices();
+    copy_bounded(pln.C_file, file, 400);
+    copy_bounded(pln.C_path, path, 400);
 }
 
 int start_prefs(const char* path)

@@ -10,6 +10,19 @@ extern int ogl_trees;
 // version is fatal when `alert` is set); so does a damaged or short file,
 // after a notice.
 int grab_prefs(const char* path, int ftype, int alert);
+// File > Load Situation judges a situation with its own aircraft, in steps:
+// read_situation reads and checks the file without taking anything (1 when
+// read; 0 when missing, foreign, or damaged after the notice);
+// situation_aircraft puts the aircraft it names into pln's names, with the
+// world window's corner of its airport, for load_plane; situation_start_flies
+// flies its start with the aircraft now loaded (1 when it flies);
+// take_situation takes the rest of it, the aircraft names in pln as the load
+// left them. tell_damaged is the notice of a damaged file.
+int read_situation(const char* path);
+void situation_aircraft();
+int situation_start_flies();
+void take_situation();
+void tell_damaged(const char* path, int ftype);
 // Reads the preferences at the start; 1 when read. A file there that cannot
 // be read is kept beside under another name, with a notice, so the quit
 // does not write over it unseen.

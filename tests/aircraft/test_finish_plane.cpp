@@ -150,7 +150,7 @@ TEST_F(FinishPlane, ExcessiveRestingAttitudeIsANoticeAndTheLoadGoesOn)
         }
         if ((int)caught_alerts.size() > c.noticed) {
             ASSERT_EQ((int)caught_alerts.size(), c.noticed + 1);
-            EXPECT_NE(caught_alerts.back().find("It crashes where it stood at rest"), std::string::npos)
+            EXPECT_NE(caught_alerts.back().find("where it stood at rest"), std::string::npos)
                 << caught_alerts.back();
         }
         EXPECT_GT(msc.est_Vs, 20);

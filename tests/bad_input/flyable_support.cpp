@@ -64,7 +64,7 @@ const planestruct& trainer_as_filed()
     return file;
 }
 
-std::string load_as_simulator(const std::string& path)
+std::string load_as_simulator(const std::string& path, const std::string& program)
 {
     std::string name = path.substr(path.rfind('/') + 1);
     copy_bounded(pln.C_file, name.c_str(), 400);
@@ -75,7 +75,7 @@ std::string load_as_simulator(const std::string& path)
     pln = design;
     plat_set_message_box_handler(catch_alert);
     notices.clear();
-    copy_bounded(app_path, PROGRAM_DIR "/", 400);
+    copy_bounded(app_path, program.empty() ? PROGRAM_DIR "/" : program.c_str(), 400);
     std::string why;
     loading = 1;
     try {

@@ -19,8 +19,9 @@ extern std::vector<std::string> notices;
 // Writes the design in pln (file units) to `path` and loads it as the
 // simulator does at start-up, where a refusal would open the chooser: the
 // refusal's notice ends the load instead. Returns that notice, or "" when it
-// loaded; the loaded record is kept for fresh_world.
-std::string load_as_simulator(const std::string& path);
+// loaded; the loaded record is kept for fresh_world. The program's folder
+// (its airfoils, flaps and sounds) is `program` when given.
+std::string load_as_simulator(const std::string& path, const std::string& program = "");
 
 // The flat world at sea level (all water with `water`), a standard day, no
 // stick, and the aircraft of the last load.

@@ -9,6 +9,7 @@
 #include "flight/FLTCALC.h"
 #include "flight/INITPLN.h"
 #include "flight/contact.h"
+#include "flight/element_coefficients.h"
 #include "flight/flight_values.h"
 #include "flight/start_placement.h"
 #include "flight/trial_flight.h"
@@ -71,14 +72,17 @@ void flat_world(int water)
 // watched, so that a number that is no longer one is seen before the
 // restart puts the aircraft back.
 std::string crashed_with;
+// Every crash since the last flight began, named as crashed_with is.
+std::vector<std::string> crashes;
 } // namespace
 
 extern "C" void __real__Z11set_fltvarsi(int type_start);
 extern "C" void __wrap__Z11set_fltvarsi(int type_start)
 {
-    if (type_start == 9 && msc.typestart == 7 && crashed_with.empty()) {
+    if (type_start == 9 && msc.typestart == 7) {
         const char* v = non_finite_flight_value();
-        crashed_with = v ? v : "a crash";
+        crashes.push_back(v ? v : "a crash");
+        if (crashed_with.empty()) crashed_with = crashes.back();
     }
     __real__Z11set_fltvarsi(type_start);
 }
@@ -122,6 +126,68 @@ std::string flies_from_every_start()
         set_fltvars(s.type);
         if (s.throttle > 0) set.parkbrake = 0;
         std::string bad = fly_placed(s.throttle);
+        if (!bad.empty()) return std::string(s.name) + ": " + bad;
+    }
+    return "";
+}
+
+// Flies the placed aircraft as a user meets it, for `seconds`: at the
+// longest frame period, the throttle asked for and following with its lag,
+// and with `stick` the stick and pedals to each end and back once. Returns
+// what went wrong, or "": a number that is no longer one, a crash loop that
+// ends in its notice, or, with `at_rest`, any crash.
+std::string fly_as_flown(float seconds, float throttle, int stick, int at_rest)
+{
+    static const float moves[][3] = {{1, 0, 0}, {0, 0, 0}, {-1, 0, 0}, {0, 0, 0}, {0, 1, 0},  {0, 0, 0},
+                                     {0, -1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, -1}, {0, 0, 0}};
+    const int HOLD = 4, MOVES = sizeof moves / sizeof moves[0];
+    crashes.clear();
+    crashed_with.clear();
+    notices.clear();
+    int frames = (int)std::lround(seconds / PRD_MAX);
+    for (int frame = 0; frame < frames; ++frame) {
+        const float* hand = stick && frame / HOLD < MOVES ? moves[frame / HOLD] : moves[1];
+        set.MK_ptch = hand[0], set.MK_roll = hand[1], set.MK_hdng = hand[2];
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
+        msc.prd = PRD_MAX;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        std::string at = " at " + std::to_string((frame + 1) * PRD_MAX) + " s";
+        for (const std::string& c : crashes)
+            if (c != "a crash") return "no number: " + c + at;
+        if (msc.paused) return "a crash loop" + at;
+        if (at_rest && !crashes.empty()) return "a crash at rest" + at;
+        if (const char* v = non_finite_flight_value()) return std::string(v) + at;
+    }
+    return "";
+}
+
+// Each start the simulator gives the loaded aircraft, flown as a user flies
+// it for `seconds`.
+std::string flies_as_flown_from_every_start(float seconds)
+{
+    const float Vs = msc.est_Vs;
+    const int geared = pln.gear_type != 1;
+    const struct {
+        const char* name;
+        int type, water;
+        float height, speed, throttle;
+        int stick;
+    } all[] = {
+        {"in the air at part throttle", 11, 0, 1000, 1.5f * Vs, 0.5f, 1},
+        {"in the air at full throttle", 11, 0, 1000, 1.5f * Vs, 1, 1},
+        // Without gear, the final approach: 1.5 nm out on a 3 degree slope.
+        {"on the runway at idle", 10, 0, geared ? 0 : 145.0f, geared ? 0 : 1.2f * Vs, 0, 0},
+        {"on the runway at full throttle", 10, 0, geared ? 0 : 145.0f, geared ? 0 : 1.2f * Vs, 1, 0},
+        {"on the water at idle", 22, 1, 0, 0, 0, 0},
+        {"on the water at full throttle", 22, 1, 0, 0, 1, 0},
+    };
+    for (const auto& s : all) {
+        flat_world(s.water);
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = s.height, set.cus_v = s.speed;
+        set_fltvars(s.type);
+        if (s.throttle > 0) set.parkbrake = 0;
+        std::string bad = fly_as_flown(seconds, s.throttle, s.stick, s.speed == 0 && s.throttle == 0);
         if (!bad.empty()) return std::string(s.name) + ": " + bad;
     }
     return "";
@@ -260,22 +326,139 @@ TEST(TrialFlight, BladesAreWhole)
     }
 }
 
-// Powerful designs load: an unlimited racer and a powered paraglider at the
-// most power their engines' weight leaves room for.
+// Real designs past the old power rule, loaded as the simulator loads them:
+// an unlimited racer and a powered paraglider. As built, their engines
+// leave the airframe too little of the empty mass: the load refuses them
+// with that rule's words. At the most power the rule leaves room for, the
+// load takes them and they fly as a user flies them, or the trial refuses
+// them saying what failed (the racer's torque rolls it over on the water at
+// full throttle).
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
         const char* name;
-        float empty_lb;
-    } designs[] = {{"an unlimited racer", 6200}, {"a powered paraglider", 40}};
+        float hp, empty_lb;
+    } designs[] = {{"an unlimited racer", 3800, 6200}, {"a powered paraglider", 25, 40}};
     for (const auto& d : designs) {
+        for (float hp : {d.hp, MOST_HP_PER_LB * d.empty_lb}) {
+            pln = trainer_file();
+            pln.pmax = hp;
+            float scale = d.empty_lb / pln.m_empty;
+            pln.m_empty = d.empty_lb;
+            pln.m_max *= scale;
+            pln.m_fuel *= scale;
+            const char* fault = plane_range_fault();
+            const std::string rule = fault ? fault : "";
+            std::string why = load_design("Powerful.acf");
+            if (hp == d.hp) {
+                EXPECT_NE(rule.find("Its engines weigh"), std::string::npos) << d.name << ": " << rule;
+                EXPECT_NE(why.find(rule), std::string::npos) << d.name << ": " << why;
+            } else if (!why.empty()) {
+                // The trial's verdict: what failed, from which start, and
+                // where in Fabrex to look.
+                EXPECT_EQ(rule, "") << d.name;
+                EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << d.name << ": " << why;
+                EXPECT_NE(why.find("in Fabrex."), std::string::npos) << d.name << ": " << why;
+            } else {
+                EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
+            }
+        }
+    }
+}
+
+namespace {
+// A program folder beside the bundled one whose airfoils folder also holds
+// `name`: the bundled airfoil `from` with the lift column of its tables
+// times `factor`. Returns the folder.
+std::string program_with_airfoil(const std::string& name, const std::string& from, float factor)
+{
+    const std::string program = scratch() + "/program/";
+    fs::create_directories(program + "airfoils");
+    for (const auto& e : fs::directory_iterator(PROGRAM_DIR)) {
+        fs::path link = program + e.path().filename().string();
+        if (e.path().filename() != "airfoils" && !fs::exists(fs::symlink_status(link))) fs::create_symlink(e.path(), link);
+    }
+    for (const auto& e : fs::directory_iterator(PROGRAM_DIR "/airfoils")) {
+        fs::path link = program + "airfoils/" + e.path().filename().string();
+        if (!fs::exists(fs::symlink_status(link))) fs::create_symlink(e.path(), link);
+    }
+    std::ifstream in(std::string(PROGRAM_DIR "/airfoils/") + from);
+    std::ofstream out(program + "airfoils/" + name);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // The table rows of three numbers: angle, lift, drag.
+        double a, cl, cd;
+        char rest;
+        if (sscanf(line.c_str(), "%lf %lf %lf %c", &a, &cl, &cd, &rest) == 3) {
+            char row[200];
+            snprintf(row, sizeof row, "%g %g %g", a, cl * factor, cd);
+            line = row;
+        }
+        out << line << "\n";
+    }
+    EXPECT_TRUE(out.good());
+    return program;
+}
+} // namespace
+
+// The trial flies the aircraft's own airfoils, whatever flew before: a tip
+// airfoil of its own whose lift runs away is refused, loaded at the start
+// of a run and after the trainer.
+TEST(TrialFlight, ATipAirfoilOfItsOwnIsFlown)
+{
+    const planestruct trainer = trainer_file();
+    std::string from;
+    for (int p = 4; p <= 9 && from.empty(); ++p)
+        if (trainer.Tafl0[p][0]) from = trainer.Tafl0[p];
+    ASSERT_FALSE(from.empty());
+    const std::string program = program_with_airfoil("Runaway tip.afl", from, 1e20f);
+    for (int after_trainer : {0, 1}) {
+        if (after_trainer) {
+            pln = trainer;
+            ASSERT_EQ(load_design("Trainer.acf"), "");
+        } else {
+            memset(foil_share, 0, sizeof foil_share);   // as the program starts
+        }
+        pln = trainer;
+        for (int p = 4; p <= 9; ++p) {
+            if (!pln.Tafl0[p][0]) continue;
+            copy_bounded(pln.Tafl0[p], "Runaway tip.afl", 400);
+            copy_bounded(pln.Tafl1[p], "Runaway tip.afl", 400);
+        }
+        std::string why = load_as_simulator(scratch() + "/Runaway tip.acf", program);
+        EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << after_trainer << ": " << why;
+    }
+}
+
+// Designs that only the flight the user flies shows: the trial takes each
+// only when it flies from every start the simulator gives it, at the
+// longest frame period with the controls moved; a refusal says what fails
+// and where in Fabrex to look.
+TEST(TrialFlight, DesignsAreJudgedByTheFlightTheUserFlies)
+{
+    const struct {
+        const char* name;
+        void (*design)(planestruct&);
+        int taken;             // 1: must be taken; 0: either
+        const char* notice;    // a refusal's words
+    } rows[] = {
+        {"puffers at their end", [](planestruct& p) { p.puffL = p.puffM = p.puffN = 1e7f; }, 0, "Fabrex"},
+        {"the CG just behind the nose gear", [](planestruct& p) { p.cgZ = p.ngearZ + 0.05f; }, 0,
+         "Weight & Balance"},
+        {"without gear, a floatplane", [](planestruct& p) { p.gear_type = 1; }, 1, ""},
+    };
+    for (const auto& r : rows) {
         pln = trainer_file();
-        pln.pmax = MOST_HP_PER_LB * d.empty_lb;
-        float scale = d.empty_lb / pln.m_empty;
-        pln.m_empty = d.empty_lb;
-        pln.m_max *= scale;
-        pln.m_fuel *= scale;
-        EXPECT_EQ(plane_range_fault(), nullptr) << d.name;
+        r.design(pln);
+        std::string why = load_design("Design.acf");
+        if (!why.empty()) {
+            EXPECT_FALSE(r.taken) << r.name << ": " << why;
+            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << r.name << ": " << why;
+            EXPECT_NE(why.find(r.notice), std::string::npos) << r.name << ": " << why;
+            continue;
+        }
+        EXPECT_EQ(flies_as_flown_from_every_start(10), "") << r.name;
     }
 }
 
@@ -378,19 +561,11 @@ TEST(TrialFlight, AFlightFliesOnAfterATrialAsWithoutOne)
         << ", throttle " << without.thro[0] << " against " << with.thro[0];
 }
 
-// A crash as soon as the aircraft is put back, again and again, ends in a
-// notice and a paused flight instead of a freeze at every step.
-TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
+namespace {
+// Flies until the flight pauses at the notice of crashes at the restart;
+// the frames it took.
+int frames_to_the_pause()
 {
-    pln = trainer_file();
-    ASSERT_EQ(load_design("Trainer.acf"), "");
-    flat_world(0);
-    msc.typestart = 7;
-    set_fltvars(9);
-    // Upside down wherever it is put: every step on the ground is a crash.
-    pln.the_eqlbm = 150;
-    msc.typestart = 7;
-    set_fltvars(9);
     notices.clear();
     int frames = 0;
     while (!msc.paused && frames < 50) {
@@ -399,10 +574,72 @@ TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
         ++frames;
     }
     EXPECT_TRUE(msc.paused);
-    EXPECT_LE(frames, 5);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("This aircraft cannot be flown here!"), std::string::npos) << notices[0];
+    EXPECT_EQ(notices.size(), 1u);
+    if (!notices.empty())
+        EXPECT_NE(notices[0].find("This aircraft cannot be flown here!"), std::string::npos) << notices[0];
     EXPECT_EQ(non_finite_flight_value(), nullptr);
+    return frames;
+}
+
+// The trainer on the runway, upside down wherever it is put: every step on
+// the ground is a crash.
+void upside_down_on_the_runway()
+{
+    msc.paused = 0;
+    msc.typestart = 7;
+    set_fltvars(9);
+    pln.the_eqlbm = 150;
+    msc.typestart = 7;
+    set_fltvars(9);
+}
+} // namespace
+
+// A crash as soon as the aircraft is put back, again and again, ends in a
+// notice and a paused flight instead of a freeze at every step; a new start
+// or a new aircraft counts its crashes afresh.
+TEST(TrialFlight, CrashesAtTheRestartPointEndInANotice)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    upside_down_on_the_runway();
+    int frames = frames_to_the_pause();
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 5);
+    // Another start.
+    upside_down_on_the_runway();
+    EXPECT_EQ(frames_to_the_pause(), frames) << "after a new start";
+    // Another aircraft.
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    flat_world(0);
+    msc.paused = 1;
+    upside_down_on_the_runway();
+    EXPECT_EQ(frames_to_the_pause(), frames) << "after a new aircraft";
+}
+
+// Thrown out of the air, or past any speed a design can reach, the aircraft
+// has crashed, as with a number that is no longer one: it is put back.
+TEST(TrialFlight, LeavingTheAirOrARunawaySpeedIsACrash)
+{
+    const struct {
+        const char* name;
+        double Y, vX;
+    } cases[] = {
+        {"above the air", 1.2e5, 100},
+        // In air too thin to slow it.
+        {"past any speed", 9e4, 2e4},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(trainer_in_flight());
+        fly_steps(3);
+        flt.Y = c.Y;
+        flt.vX = c.vX;
+        crashed_with.clear();
+        fly_steps(1);
+        EXPECT_EQ(crashed_with, "a crash") << c.name;
+        EXPECT_LT(flt.Y, 1e4) << c.name;
+    }
 }
 
 namespace {
@@ -539,40 +776,6 @@ TEST(TrialFlight, RoundFourSituationsFly)
     EXPECT_EQ(seen, 2);
 }
 
-// A situation whose start the aircraft cannot fly from is damaged: the
-// notice says so, and nothing of the flight changes.
-TEST(TrialFlight, ASituationWhoseStartCannotBeFlownIsRefused)
-{
-    pln = trainer_file();
-    ASSERT_EQ(load_design("Trainer.acf"), "");
-    std::vector<std::string> saved = saved_situation();
-    std::string path = scratch() + "/Unflyable.sit";
-    {
-        std::ofstream out(path);
-        for (const auto& l : saved) out << l << '\n';
-    }
-    flat_world(0);
-    // A flying aircraft whose mass is no number: a stand-in for a start it
-    // cannot fly from.
-    pln.m_empty = std::nanf("");
-    auto bytes = [] {
-        std::vector<unsigned char> all;
-        for (auto r : {std::make_pair((const void*)&pln, sizeof pln), std::make_pair((const void*)&flt, sizeof flt),
-                       std::make_pair((const void*)&atm, sizeof atm), std::make_pair((const void*)&set, sizeof set),
-                       std::make_pair((const void*)&msc, sizeof msc), std::make_pair((const void*)&nav, sizeof nav)}) {
-            const unsigned char* b = (const unsigned char*)r.first;
-            all.insert(all.end(), b, b + r.second);
-        }
-        return all;
-    };
-    std::vector<unsigned char> before = bytes();
-    notices.clear();
-    EXPECT_EQ(grab_prefs(path.c_str(), 202, 1), 0);
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
-    EXPECT_TRUE(bytes() == before);
-}
-
 // A propeller of the smallest size the rules take, on the trainer's own
 // engine: next to no inertia, yet it spins up no faster than the engine can
 // turn it, and the aircraft flies.
@@ -601,3 +804,35 @@ TEST(TrialFlight, AFastStartOverTheSeaStandsClearOfTheWaves)
         EXPECT_NEAR(flt.Y, std::fmax(least, 1.0f), 1e-3) << v;
     }
 }
+
+namespace {
+// The fifth round's designs: each the trainer with a few fields changed,
+// each once taken by every rule, yet its flight depended on the frame
+// period.
+const char* const round_five[] = {
+    "Trainer 800 hp.acf", "Trainer 60 lb.acf", "Light trainer 414 hp.acf", "Jet trainer.acf",
+    "Trainer incidence 359.acf",
+};
+
+struct RoundFive : testing::TestWithParam<const char*> {};
+} // namespace
+
+// Whatever the load takes flies two minutes at the longest frame period from
+// every start the simulator gives it, with the controls moved in the air:
+// never a number that is no longer one, a crash at rest or a crash loop.
+// What it refuses, it refuses with the loader's notice.
+TEST_P(RoundFive, TakenOrRefusedEachFliesTwoMinutesAtTheLongestFramePeriod)
+{
+    const std::string path = std::string(BAD_INPUT_DIR) + "/round5/" + GetParam();
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    clear_flight_world();
+    ASSERT_EQ(read_plane_file("Round5.acf", path.c_str()), 1);
+    std::string why = load_design("Round5.acf");
+    if (!why.empty()) {
+        EXPECT_NE(why.find("This aircraft"), std::string::npos) << why;
+        return;
+    }
+    EXPECT_EQ(flies_as_flown_from_every_start(120), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundFive, testing::ValuesIn(round_five));

@@ -22,6 +22,7 @@ std::vector<std::string> notices;
 int chooser_answer;
 int refuse_plane;
 int grab_answer;
+int start_refused;
 int clicks_reach_panel;
 std::string dumped_path;
 
@@ -73,6 +74,18 @@ int __wrap__Z10grab_prefsPKcii(const char*, int type, int)
 {
     requests.push_back({'g', (float)type, 0});
     return grab_answer;
+}
+int __wrap__Z14read_situationPKc(const char*)
+{
+    requests.push_back({'g', 202, 0});
+    return grab_answer;
+}
+int __wrap__Z21situation_start_fliesv()
+{
+    return !start_refused;
+}
+void __wrap__Z14take_situationv()
+{
 }
 int __wrap__Z10dump_prefsPKci(const char* path, int type)
 {
@@ -193,6 +206,7 @@ void CommandsTest::SetUp()
     chooser_answer = 0;
     refuse_plane = 0;
     grab_answer = 0;
+    start_refused = 0;
     clicks_reach_panel = 0;
     dumped_path.clear();
     fixture_region();

@@ -12,7 +12,7 @@
 // One request that left the menus or the keys.
 struct request {
     char kind;   // 's' set_fltvars, 'w' window, 'c' panel click, 'a' ATC pick, 'p' load_plane,
-                 // 'r' load_region, 'o' open chooser, 'v' save chooser, 'g' grab_prefs,
+                 // 'r' load_region, 'o' open chooser, 'v' save chooser, 'g' grab_prefs or read_situation,
                  // 'd' dump_prefs, 'b' sound
     float a, b;
     bool operator==(const request& o) const { return kind == o.kind && a == o.a && b == o.b; }
@@ -25,6 +25,8 @@ extern std::vector<std::string> notices;
 // What the wrapped choosers and the situation reader answer.
 extern int chooser_answer;
 extern int grab_answer;
+// Set: the situation's start is one its aircraft cannot fly.
+extern int start_refused;
 // What the wrapped aircraft loader answers: 1 when it refuses a damaged file.
 extern int refuse_plane;
 // Set: panel clicks are recorded and also carried out by the real panel.

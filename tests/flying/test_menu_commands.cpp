@@ -130,10 +130,23 @@ TEST_F(CommandsTest, CommandTable)
              chooser_answer = grab_answer = refuse_plane = 1;
              copy_bounded(pln.C_file, "Flying.acf", 400);
          },
-         {{'o', 202, 0}, {'g', 202, 0}, {'r', 0, 0}, {'p', 0, 0}, S(10), W(0)},
+         {{'o', 202, 0}, {'g', 202, 0}, {'p', 0, 0}, {'r', 0, 0}, S(10), W(0)},
          [] { EXPECT_STREQ(pln.C_file, "Flying.acf"); }},
         {"situation", 102, [] { chooser_answer = grab_answer = 1; },
-         {{'o', 202, 0}, {'g', 202, 0}, {'r', 0, 0}, {'p', 0, 0}, S(10), W(0)}, nullptr},
+         {{'o', 202, 0}, {'g', 202, 0}, {'p', 0, 0}, {'r', 0, 0}, S(10), W(0)}, nullptr},
+        // Its own aircraft cannot fly its start: nothing is placed, the
+        // aircraft flying keeps its names.
+        {"situation whose start cannot be flown", 102,
+         [] {
+             chooser_answer = grab_answer = start_refused = 1;
+             copy_bounded(pln.C_file, "Flying.acf", 400);
+         },
+         {{'o', 202, 0}, {'g', 202, 0}, {'p', 0, 0}},
+         [] {
+             EXPECT_STREQ(pln.C_file, "Flying.acf");
+             ASSERT_EQ(notices.size(), 1u);
+             EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
+         }},
         {"situation file refused", 102, [] { chooser_answer = 1; }, {{'o', 202, 0}, {'g', 202, 0}}, nullptr},
         {"save situation", 103, [] { chooser_answer = 1; }, {{'v', 202, 0}, {'d', 202, 0}},
          [] { EXPECT_EQ(dumped_path, "/tmp/Untitled.sit"); }},

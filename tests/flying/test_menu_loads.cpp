@@ -64,6 +64,18 @@ template <class T> std::vector<unsigned char> bytes(const T& record)
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&record);
     return std::vector<unsigned char>(p, p + sizeof record);
 }
+
+// The weather and radio settings a start-up gives, which the fixture lacks:
+// a situation saved without them would not be one the reader takes.
+void startup_settings()
+{
+    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
+    atm.wave_length = 10;
+    atm.rway_fric_rat = 1;
+    nav.nf[0] = nav.nf[1] = 11000;
+    nav.cf[0] = nav.cf[1] = 12100;
+    nav.gps_index_mode = 1;
+}
 } // namespace
 
 TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
@@ -73,13 +85,7 @@ TEST_F(MenuLoads, APausedSituationLoadShowsTheLoadedFlight)
     fly(1);
     const float knots = flt.vind, lat = flt.lat, lon = flt.lon, mass = flt.m_total, heading = flt.magpsi;
     ASSERT_GT(knots, 50);
-    // The weather and radio settings a start-up gives, which the fixture lacks.
-    atm.rain_tstm = atm.wind_tbl = atm.burst_prob = 1;
-    atm.wave_length = 10;
-    atm.rway_fric_rat = 1;
-    nav.nf[0] = nav.nf[1] = 11000;
-    nav.cf[0] = nav.cf[1] = 12100;
-    nav.gps_index_mode = 1;
+    startup_settings();
     chosen = testing::TempDir() + "paused_load.sit";
     remove_at_exit(chosen);
     ASSERT_TRUE(dump_prefs(chosen.c_str(), 202));
@@ -273,4 +279,115 @@ TEST_F(MenuLoads, ASituationWhoseAircraftIsGoneKeepsTheFlyingAircraft)
     fly(1);
     EXPECT_GT(std::hypot(flt.X - x, flt.Z - z), 20);
     EXPECT_GT(flt.vind, 40);
+}
+
+namespace {
+// The flight's own records, whole.
+std::vector<unsigned char> flight_bytes()
+{
+    std::vector<unsigned char> b;
+    for (const auto& part : {bytes(pln), bytes(afl), bytes(flt), bytes(ins), layout_bytes()})
+        b.insert(b.end(), part.begin(), part.end());
+    return b;
+}
+
+// The situation of the flight as it is, saved under `name` with the aircraft
+// file `aircraft`; the flight is left as it was.
+std::string situation_of(const std::string& name, const std::string& aircraft)
+{
+    const std::string path = testing::TempDir() + name;
+    remove_at_exit(path);
+    char file[400], where[400];
+    copy_bounded(file, pln.C_file, 400);
+    copy_bounded(where, pln.C_path, 400);
+    copy_bounded(pln.C_file, aircraft.substr(aircraft.rfind('/') + 1).c_str(), 400);
+    copy_bounded(pln.C_path, aircraft.c_str(), 400);
+    startup_settings();
+    EXPECT_TRUE(dump_prefs(path.c_str(), 202));
+    copy_bounded(pln.C_file, file, 400);
+    copy_bounded(pln.C_path, where, 400);
+    return path;
+}
+} // namespace
+
+// A situation is judged with its own aircraft, whatever flies when it is
+// loaded: the trainer's situation is taken, and flown, while an aircraft
+// that flies from no start at all is flying.
+TEST_F(MenuLoads, ASituationIsJudgedWithItsOwnAircraft)
+{
+    for (int spoiled : {0, 1}) {
+        SetUp();
+        start_in_air(300, 90, 1.6f * msc.est_Vs);
+        fly(1);
+        chosen = situation_of("own_aircraft.sit", pln.C_path);
+        // The aircraft flying, as one whose every number runs away.
+        if (spoiled) pln.m_empty = std::nanf("");
+        APPLICATION_handlemenu(102);
+        EXPECT_TRUE(control_notices.empty()) << spoiled << ": " << control_notices[0];
+        EXPECT_TRUE(std::isfinite(pln.m_empty)) << spoiled;
+        fly(1);
+        EXPECT_GT(flt.vind, 40) << spoiled;
+    }
+}
+
+// A situation whose start cannot be flown by its own aircraft is damaged:
+// the notice says so, the aircraft it brought is put back, and the flight
+// goes on as it was.
+TEST_F(MenuLoads, ASituationWhoseStartCannotBeFlownIsRefused)
+{
+    start_in_air(300, 90, 1.6f * msc.est_Vs);
+    fly(1);
+    const std::string trainer = pln.C_path;
+    const std::string other = spoiled_trainer("Other.acf", [] { copy_bounded(pln.tailnum, "OTHER", 6); });
+    // At rest on the roughest sea the file may hold: thrown over.
+    const flightstruct flying = flt;
+    const atmospherestruct air = atm;
+    flt.v = 0, flt.Y = 0;
+    atm.wave_amp = atm.wave_length = atm.wave_speed = 1000;
+    chosen = situation_of("rough_sea.sit", other);
+    flt = flying;
+    atm = air;
+    const auto before = flight_bytes();
+
+    APPLICATION_handlemenu(102);
+    ASSERT_EQ(control_notices.size(), 1u);
+    EXPECT_NE(control_notices[0].find("damaged or incomplete"), std::string::npos) << control_notices[0];
+    EXPECT_EQ(std::string(pln.C_path), trainer);
+    EXPECT_TRUE(flight_bytes() == before);
+    fly(1);
+    EXPECT_GT(flt.vind, 40);
+}
+
+// Korvan.out holds the account of the aircraft taken; one refused leaves
+// one line, its name and why, and nothing of its derivation.
+TEST_F(MenuLoads, ARefusedAircraftLeavesOneLineInTheLog)
+{
+    const std::string log = testing::TempDir() + "refused_log.out";
+    remove_at_exit(log);
+    trk.close();
+    trk.clear();
+    trk.open(log, std::ios::out | std::ios::trunc);
+    start_in_air(300, 90, 1.6f * msc.est_Vs);
+    fly(1);
+    chosen = spoiled_trainer("NoPower.acf", [] { pln.pmax = 0; });
+    APPLICATION_handlemenu(100);
+    ASSERT_EQ(control_notices.size(), 1u);
+    chosen = spoiled_trainer("Taken.acf", [] {});
+    APPLICATION_handlemenu(100);
+    trk.close();
+    trk.clear();
+
+    const std::string text = file_text(log);
+    EXPECT_EQ(text.find("Simulating NoPower.acf"), std::string::npos) << text;
+    EXPECT_NE(text.find("Not taken: NoPower.acf: You requested a reciprocating or turbine engine in Fabrex, but have "
+                        "entered an engine power of zero!"),
+              std::string::npos)
+        << text;
+    // The refused aircraft's line is followed by the next one taken, whole.
+    EXPECT_LT(text.find("Not taken: NoPower.acf"), text.find("Simulating Taken.acf"));
+    EXPECT_NE(text.find("Finite-Wing & Element Build-Up for"), std::string::npos);
+    int lines_of_refusal = 0;
+    for (size_t at = text.find("NoPower.acf"); at != std::string::npos; at = text.find("NoPower.acf", at + 1))
+        ++lines_of_refusal;
+    EXPECT_EQ(lines_of_refusal, 1) << text;
 }
