@@ -19,6 +19,7 @@ const float LIFT_SLOPE = 2 * 3.14159265f;
 const float STEP_RATE = 1.0f;
 // A frame of the most steps costs about 0.2 ms of flight (flight_bench).
 const int MIN_STEPS = 2, MAX_STEPS = 64;
+const float REMEASURE = 0.05f;
 } // namespace
 
 float quickest_damping()
@@ -55,7 +56,17 @@ float quickest_damping()
 
 int flight_step_count(float prd)
 {
-    float need = prd * quickest_damping() / STEP_RATE;
+    // The damping follows airspeed, height and mass, slowly against a frame:
+    // it is measured afresh every REMEASURE seconds of flight, and at once on
+    // a new start or another mass (another aircraft, not the fuel burnt).
+    static float rate = 0, measured_at = 0, measured_mass = -1;
+    if (!(msc.init_time >= measured_at && msc.init_time < measured_at + REMEASURE) ||
+        !(std::fabs(flt.m_total - measured_mass) < 0.01f * measured_mass)) {
+        rate = quickest_damping();
+        measured_at = msc.init_time;
+        measured_mass = flt.m_total;
+    }
+    float need = prd * rate / STEP_RATE;
     if (!(need < MAX_STEPS)) return need >= MAX_STEPS ? MAX_STEPS : MIN_STEPS;
     return intlim((int)std::ceil(need), MIN_STEPS, MAX_STEPS);
 }
