@@ -19,7 +19,7 @@ const float LIFT_SLOPE = 2 * 3.14159265f;
 const float STEP_RATE = 1.0f;
 // A frame of the most steps costs about 0.2 ms of flight (flight_bench).
 const int MIN_STEPS = 2, MAX_STEPS = 64;
-const float REMEASURE = 0.05f;
+const float REMEASURE = 0.1f;
 } // namespace
 
 float quickest_damping()
