@@ -34,9 +34,14 @@ float burnin_fuel(float pow_thr);
 
 namespace {
 const float DAY = 86400;
+// The sink at touchdown that breaks the aircraft, m/s.
+const float HARD_LANDING = -25;
 // The frame period never falls below this, so that a frame loop faster than
 // the clock's resolution cannot drive it to zero.
 const float PRD_MIN = 0.001f;
+
+// Frames a second at which the hover wander was sized.
+const float WANDER_FRAMES = 60;
 
 // Frames between event ticks (about 0.1 s of simulated time).
 int evup = 1;
@@ -80,9 +85,12 @@ void ground_effect_and_hover()
     phase2 += msc.prd * fltrand(0.5f, 1.5f);
     float push = std::sin(flt.vertcant[0] * con.degtorad) * b * flt.thrust[0] / (flt.m_total * con.g);
     if (!std::isfinite(push)) return;
+    // Its size was set for 60 frames a second; a rate, so that the frame
+    // rate does not decide how far it wanders.
+    float per_frame = msc.prd * WANDER_FRAMES;
     float r1 = fltrand(0.05f, 0.1f), r2 = fltrand(0.05f, 0.1f);
-    flt.the += push * std::sin(phase1 * flt.tac[0]) * r1;
-    flt.phi += push * std::sin(phase2 * flt.tac[0]) * r2;
+    flt.the += push * std::sin(phase1 * flt.tac[0]) * r1 * per_frame;
+    flt.phi += push * std::sin(phase2 * flt.tac[0]) * r2 * per_frame;
 }
 
 void atmosphere()
@@ -211,6 +219,13 @@ void clocks()
     scn.rb_cycle = fltwrap(scn.rb_cycle + prd, 0, 2 * con.pi);
 }
 
+// A hard landing is judged by the sink the gear met, not by what its later
+// steps in the frame leave of it: how many there are is the frame rate's.
+void note_sink()
+{
+    if (flt.onground && flt.vY < flt.touch_vY) flt.touch_vY = (float)flt.vY;
+}
+
 // The frame in equal steps of force build-up and integration: two halves
 // as a rule, more when the aircraft's damping is too quick for halves.
 void sub_steps()
@@ -225,6 +240,7 @@ void sub_steps()
         env.carr_the_dot = the_dot_now(&env.carr_the, 16);
         env.carr_phi_dot = phi_dot_now(&env.carr_phi, 16);
         set_a();
+        note_sink();
         integ_vx();
         // Only the first step goes into a force dump.
         if (k == 0 && set.cycout) set.cycout = set.cycoutwaiting = 0;
@@ -289,7 +305,7 @@ void crash()
 }
 
 // Deck motion: amplitude (degrees per unit of wave height) and frequency.
-float deck_motion(float* angle, float amp, float w)
+float deck_motion(float* angle, float amp, double w)
 {
     float A = amp * atm.wave_amp;
     *angle = A * std::sin(msc.init_time * w);
@@ -331,12 +347,12 @@ float air_density(float y, float temp_SL)
 
 float the_dot_now(float* the, int en)
 {
-    return en == 18 ? deck_motion(the, 1.0f, 1.0f) : deck_motion(the, 0.3f, 0.3f);
+    return en == 18 ? deck_motion(the, 1.0f, 1.0) : deck_motion(the, 0.3f, 0.3);
 }
 
 float phi_dot_now(float* phi, int en)
 {
-    return en == 18 ? deck_motion(phi, 2.0f, 1.0f) : deck_motion(phi, 1.0f, 0.3f);
+    return en == 18 ? deck_motion(phi, 2.0f, 1.0) : deck_motion(phi, 1.0f, 0.3);
 }
 
 // The zone's hour is added in float: an aircraft thrown off the world has a
@@ -366,7 +382,8 @@ int crashed()
     // Running into a building's or a ship's side.
     if (wall_struck()) return 1;
     float limit = pln.is_heli ? 45.0f : 120.0f;
-    return flt.onground && (flt.vY < -25 || std::fabs(flt.phi) > limit || std::fabs(flt.the) > limit);
+    if (flt.touch_vY < HARD_LANDING) return 1;
+    return flt.onground && (flt.vY < HARD_LANDING || std::fabs(flt.phi) > limit || std::fabs(flt.the) > limit);
 }
 
 void show_placed_flight()
@@ -394,6 +411,7 @@ void ready_forces()
 
 void move_aircraft()
 {
+    flt.touch_vY = 0;
     path_bank();
     sub_steps();
 }

@@ -41,6 +41,19 @@ float cos_deg(float deg)
     return std::cos(deg * con.degtorad);
 }
 
+// The propeller's acceleration is smoothed by a quarter of the way per 0.025 s
+// (the step at the first-run 20 frames a second), whatever the step: a time
+// constant of 0.087 s, not of a number of steps. At that step the share is a
+// quarter exactly, as it always was there.
+const float SMOOTHING_STEP = 0.025f;
+const float SMOOTHING_KEEP = 0.75f;
+
+float smoothed(float before, float now)
+{
+    float keep = std::pow(SMOOTHING_KEEP, msc.prd / SMOOTHING_STEP);
+    return keep * before + (1 - keep) * now;
+}
+
 // The throttle request that holds the rotation speed tac at its maximum.
 float governed_throttle(float request, float tac, float accel)
 {
@@ -151,7 +164,7 @@ void airplane_props()
         // inertia keeps its speed rather than dividing by zero.
         float& omegadot = flt.omegadot[e];
         float inertia = spinning_inertia(pln.miprop[e], 1);
-        if (inertia > 0) omegadot = (3 * omegadot + (flt.trq[e] - flt.Dtq[e]) / inertia) * 0.25f;
+        if (inertia > 0) omegadot = smoothed(omegadot, (flt.trq[e] - flt.Dtq[e]) / inertia);
         else omegadot = 0;
 
         if (pln.collectEQ) {

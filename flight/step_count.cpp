@@ -59,7 +59,8 @@ int flight_step_count(float prd)
     // The damping follows airspeed, height and mass, slowly against a frame:
     // it is measured afresh every REMEASURE seconds of flight, and at once on
     // a new start or another mass (another aircraft, not the fuel burnt).
-    static float rate = 0, measured_at = 0, measured_mass = -1;
+    static float rate = 0, measured_mass = -1;
+    static double measured_at = 0;
     if (!(msc.init_time >= measured_at && msc.init_time < measured_at + REMEASURE) ||
         !(std::fabs(flt.m_total - measured_mass) < 0.01f * measured_mass)) {
         rate = quickest_damping();

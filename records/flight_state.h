@@ -18,6 +18,7 @@ struct flightstruct {
     float ail_trim, rud_trim, elv_trim;
     // contact
     int onground;          // a contact point touches ground or water
+    float touch_vY;        // the fastest sink of this frame's steps while touching, m/s (0 or below)
     int wired;             // arresting wire caught
     int cat_stage;         // catapult: 3 held on it, 4 being launched
     float trap_accel;      // arresting deceleration, m/s^2
@@ -100,7 +101,7 @@ struct miscstruct {
     int show_path;     // draw the recorded path in 3-D
     // clocks, s: in instrument conditions, at night, panel timer, universal time of day
     float aifr_time, nigt_time, timr_time, zulu_time;
-    float init_time;   // simulated time since the start placement; moves the ships
+    double init_time;  // simulated time since the start placement; moves the ships (a day's steps add up exactly)
     int cntr, cntr10;  // frame counter 0..30000, event-tick counter 0..9
     int timer_running;
     float frame_ice, carb_ice[4];   // airframe and carburettor ice, ratio

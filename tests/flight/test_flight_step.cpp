@@ -331,6 +331,26 @@ TEST_F(FlightStepTest, ShipDecksMoveWithSimulatedTime)
     EXPECT_NEAR(env.frig_the_dot, 2 * std::cos(0.05f), 1e-5);
 }
 
+// Three days into a flight the clock still moves by every step of a frame at
+// 60 frames a second, and the ships' decks with it.
+TEST_F(FlightStepTest, ClockAndDecksKeepMovingAfterDaysOfFlight)
+{
+    atm.wave_amp = 2;
+    settle(0.0167f);
+    const double days = 3 * 86400.0;
+    msc.init_time = days;
+    fly_frames(1);
+    float phi_before = env.carr_phi;
+    double flown = msc.init_time - days;
+    for (int k = 0; k < 60; ++k) {
+        fly_frames(1);
+        flown += msc.prd;
+    }
+    EXPECT_NEAR(msc.init_time - days, flown, 1e-6);
+    EXPECT_NEAR(env.carr_phi, 2 * std::sin(0.3 * msc.init_time), 1e-5);
+    EXPECT_GT(std::fabs(env.carr_phi - phi_before), 0.1f);
+}
+
 TEST_F(FlightStepTest, OneForceDumpPerRequest)
 {
     set.cycoutwaiting = 1;

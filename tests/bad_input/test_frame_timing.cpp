@@ -1,0 +1,98 @@
+// What the frame period must not decide, flown at 60, 20 and 9 frames a
+// second: the verdict on a hard landing, and how fast the propeller's rpm
+// answers the throttle.
+#include "tests/bad_input/flyable_support.h"
+
+#include "flight/FLTCALC.h"
+#include "records/flight_state.h"
+#include "records/settings_and_recordings.h"
+#include "records/world_state.h"
+#include "flight/start_placement.h"
+#include "toolkit/HL_MNW.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_record.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+const float PERIODS[] = {0.0167f, 0.05f, 0.11f};
+
+class FrameTiming : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pln = trainer_as_filed();
+        ASSERT_EQ(load_as_simulator(flyable_scratch("timing") + "/Trainer.acf"), "");
+    }
+
+    // Parked on the runway at rest height plus `above` metres, at idle.
+    void parked(float above)
+    {
+        fresh_world(0);
+        atm.g = con.g;
+        rel.hyd_rat = 1;
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 0, set.cus_v = 0;
+        set_fltvars(10);
+        flt.Y += above;
+        msc.typestart = 0;
+    }
+
+    void frame(float prd)
+    {
+        msc.prd = prd;
+        mnw.time_elapsed += prd;
+        update_flight();
+    }
+};
+} // namespace
+
+// The trainer dropped flat onto the runway from half a metre: a sink past
+// 25 m/s breaks it and one below does not, at every frame period (the gear's
+// steps within a frame slow the sink; the verdict is on the sink it met).
+TEST_F(FrameTiming, AHardLandingIsJudgedTheSameAtEveryPeriod)
+{
+    const struct {
+        float sink;   // m/s
+        int crashes;
+    } drops[] = {{20, 0}, {24, 0}, {26, 1}, {28, 1}, {30, 1}, {34, 1}, {40, 1}};
+    for (auto d : drops)
+        for (float prd : PERIODS) {
+            parked(0.5f);
+            flt.vY = -d.sink;
+            int crashed = 0;
+            for (float t = 0; t < 0.3f && !crashed; t += prd) {
+                frame(prd);
+                crashed = msc.typestart == 7;
+            }
+            EXPECT_EQ(crashed, d.crashes) << "dropped at " << d.sink << " m/s at a period of " << prd << " s";
+        }
+}
+
+// Full throttle from idle, parked with the brake set: the rpm climbs to its
+// new speed and falls back from its highest by as little (what the
+// tachometer shows) at every period, its acceleration smoothed over the same
+// time however many steps the frame has.
+TEST_F(FrameTiming, TheRpmAnswersTheThrottleAlikeAtEveryPeriod)
+{
+    float dip60 = 0, end60 = 0;
+    for (float prd : PERIODS) {
+        parked(0);
+        for (float t = 0; t < 3; t += prd) frame(prd);
+        float highest = 0, dip = 0;
+        for (float t = 0; t < 4; t += prd) {
+            for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+            frame(prd);
+            highest = std::max(highest, flt.tac[0]);
+            dip = std::max(dip, highest - flt.tac[0]);
+        }
+        ASSERT_EQ(msc.typestart, 0);
+        if (prd == PERIODS[0]) dip60 = dip, end60 = flt.tac[0];
+        // rad/s; 1 rad/s is about 10 rpm.
+        EXPECT_NEAR(dip, dip60, 1) << "at a period of " << prd << " s";
+        EXPECT_NEAR(flt.tac[0], end60, 1) << "at a period of " << prd << " s";
+    }
+}
