@@ -381,8 +381,9 @@ int crashed()
     if (!(flt.Y < TOP_OF_THE_AIR) || !(std::fabs(flt.v) < FASTEST)) return 1;
     // Running into a building's or a ship's side.
     if (wall_struck()) return 1;
-    float limit = pln.is_heli ? 45.0f : 120.0f;
+    // The sink the gear met in this frame's steps, even if it bounced off.
     if (flt.touch_vY < HARD_LANDING) return 1;
+    float limit = pln.is_heli ? 45.0f : 120.0f;
     return flt.onground && (flt.vY < HARD_LANDING || std::fabs(flt.phi) > limit || std::fabs(flt.the) > limit);
 }
 

@@ -405,6 +405,17 @@ TEST_F(FlightStepTest, CrashTest)
         flt.vY = c.vY, flt.phi = c.phi, flt.the = c.the;
         EXPECT_EQ(crashed(), c.crashed) << c.heli << "/" << c.vY << "/" << c.phi << "/" << c.the;
     }
+    // The sink a step of the frame met on touching counts, though the gear
+    // has slowed it, or bounced the aircraft off, by the frame's end.
+    pln.is_heli = 0;
+    flt.phi = flt.the = 0;
+    for (int onground : {0, 1}) {
+        flt.onground = onground, flt.vY = -3;
+        flt.touch_vY = -25;
+        EXPECT_EQ(crashed(), 0) << onground;
+        flt.touch_vY = -25.01f;
+        EXPECT_EQ(crashed(), 1) << onground;
+    }
 }
 
 TEST_F(FlightStepTest, CrashRestartsOnTheRunwayAfterItsNotices)
