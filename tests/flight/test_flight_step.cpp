@@ -351,6 +351,27 @@ TEST_F(FlightStepTest, ClockAndDecksKeepMovingAfterDaysOfFlight)
     EXPECT_GT(std::fabs(env.carr_phi - phi_before), 0.1f);
 }
 
+// A lift jet held just over the runway wanders in its own wash: its
+// attitude is shaken as far in four seconds at 9 frames a second as at 60.
+TEST_F(FlightStepTest, HoverWanderIsARateNotAStepPerFrame)
+{
+    pln.vectEQ = 1;
+    const float periods[2] = {0.0167f, 0.11f};
+    float moved[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        settle(periods[k], 0, 0);
+        for (float t = 0; t < 4; t += periods[k]) {
+            flt.vertcant[0] = 90;
+            flt.thrust[0] = flt.m_total * con.g;
+            float the = flt.the, phi = flt.phi;
+            ready_forces();
+            moved[k] += std::fabs(flt.the - the) + std::fabs(flt.phi - phi);
+        }
+    }
+    EXPECT_GT(moved[0], 0);
+    EXPECT_NEAR(moved[1] / moved[0], 1, 0.3) << moved[0] << " degrees at 60 frames a second, " << moved[1] << " at 9";
+}
+
 TEST_F(FlightStepTest, OneForceDumpPerRequest)
 {
     set.cycoutwaiting = 1;
