@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 const float PERIODS[] = {0.0167f, 0.05f, 0.11f};
