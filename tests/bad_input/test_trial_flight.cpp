@@ -1014,3 +1014,48 @@ TEST(TrialFlight, ADesignThatRunsAwayWithTheStickAtAnEndIsRefused)
     EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << why;
     EXPECT_NE(why.find("with the stick"), std::string::npos) << why;
 }
+// The flights a user flies that the loaded mass at a cruising speed does
+// not show: the tanks run all but dry (a light airframe on gear sized for
+// its fuel), and a dive to the never-exceed speed (a light glider's long
+// wings). Each is refused saying which flight fails, or, taken, flies it a
+// minute at the longest frame period.
+TEST(TrialFlight, TheTrialFliesTheTanksAllButEmptyAndADiveToVne)
+{
+    const struct {
+        const char* name;
+        void (*design)(planestruct&);
+        const char* start;
+        int dry;
+    } rows[] = {
+        {"a 100-lb airframe carrying 900 lb of fuel, parked",
+         [](planestruct& p) {
+             p.m_empty = 100, p.m_max = 1000, p.m_fuel = 900, p.m_jettison = 0;
+             p.pmax = 40;
+         },
+         "on the runway at idle with its tanks all but empty", 1},
+        {"a 10-lb glider on long wings in a dive",
+         [](planestruct& p) {
+             p.numen = 0, p.fusewash = 0;
+             p.m_empty = p.m_max = 10, p.m_fuel = p.m_jettison = 0;
+             for (int w = 4; w <= 9; ++w) p.semilen[w] *= 2, p.Croot[w] *= 0.5f, p.Ctip[w] *= 0.5f;
+         },
+         "in the air at its never-exceed speed", 0},
+    };
+    for (const auto& r : rows) {
+        pln = trainer_file();
+        r.design(pln);
+        std::string why = load_design("Design.acf");
+        if (!why.empty()) {
+            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << r.name << ": " << why;
+            EXPECT_NE(why.find(r.start), std::string::npos) << r.name << ": " << why;
+            continue;
+        }
+        flat_world(0);
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0;
+        set.cus_Y = r.dry ? 0 : 1000;
+        set.cus_v = r.dry ? 0 : pln.Vne * con.ktstomsc;
+        set_fltvars(r.dry ? 10 : 11);
+        if (r.dry) flt.m_fuel = 0.02f, flt.m_jettison = 0;
+        EXPECT_EQ(fly_as_flown(60, 0, !r.dry, r.dry), "") << r.name;
+    }
+}
