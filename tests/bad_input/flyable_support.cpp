@@ -65,6 +65,13 @@ const planestruct& trainer_as_filed()
     return file;
 }
 
+planestruct round_six_design(const char* name)
+{
+    clear_flight_world();
+    EXPECT_EQ(read_plane_file("Round6.acf", (std::string(BAD_INPUT_DIR) + "/round6/" + name).c_str()), 1) << name;
+    return pln;
+}
+
 void on_floats(planestruct& p, float beside, float keel, float radius)
 {
     // Stations from bow to stern, and the section there as a share of the widest.

@@ -16,6 +16,10 @@ const planestruct& trainer_as_filed();
 // The alerts since the last load or fresh world, title and text joined.
 extern std::vector<std::string> notices;
 
+// A design of the sixth round of crafted files, as its file holds it
+// (file units).
+planestruct round_six_design(const char* name);
+
 // Floats of 20 ft under the trainer `p`, `beside` ft either side of its
 // centre line (0: one float on it), their keels `keel` ft above the wheels'
 // contact points, `radius` ft at their widest.

@@ -876,14 +876,6 @@ TEST_P(RoundFive, TakenOrRefusedEachFliesTwoMinutesAtTheLongestFramePeriod)
 INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundFive, testing::ValuesIn(round_five));
 
 namespace {
-// The sixth round's designs, as their files hold them.
-planestruct round_six(const char* name)
-{
-    clear_flight_world();
-    EXPECT_EQ(read_plane_file("Round6.acf", (std::string(BAD_INPUT_DIR) + "/round6/" + name).c_str()), 1) << name;
-    return pln;
-}
-
 struct RoundSix : testing::TestWithParam<const char*> {};
 } // namespace
 
@@ -897,7 +889,7 @@ TEST_P(RoundSix, TakenAndFliesAMinuteAtTheLongestFramePeriod)
 {
     const std::string path = std::string(BAD_INPUT_DIR) + "/round6/" + GetParam();
     if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
-    pln = round_six(GetParam());
+    pln = round_six_design(GetParam());
     ASSERT_EQ(load_design("Round6.acf"), "");
     EXPECT_FALSE(meant_to_float());
     EXPECT_EQ(flies_as_flown_from_every_start(60), "");
@@ -911,7 +903,7 @@ INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundSix,
 // plane's or an amphibian's is, and is told in the words of its floats.
 TEST(TrialFlight, OnlyAircraftMeantToFloatMeetTheWaterStarts)
 {
-    const planestruct racer = round_six("Formula racer.acf");
+    const planestruct racer = round_six_design("Formula racer.acf");
     // The racer on the water at full throttle: rolls over.
     pln = racer;
     ASSERT_EQ(load_design("Racer.acf"), "");
