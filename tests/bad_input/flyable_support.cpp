@@ -65,10 +65,11 @@ const planestruct& trainer_as_filed()
     return file;
 }
 
-planestruct round_six_design(const char* name)
+planestruct crafted_design(const char* round, const char* name)
 {
     clear_flight_world();
-    EXPECT_EQ(read_plane_file("Round6.acf", (std::string(BAD_INPUT_DIR) + "/round6/" + name).c_str()), 1) << name;
+    std::string path = std::string(BAD_INPUT_DIR) + "/" + round + "/" + name;
+    EXPECT_EQ(read_plane_file("Crafted.acf", path.c_str()), 1) << path;
     return pln;
 }
 

@@ -16,9 +16,9 @@ const planestruct& trainer_as_filed();
 // The alerts since the last load or fresh world, title and text joined.
 extern std::vector<std::string> notices;
 
-// A design of the sixth round of crafted files, as its file holds it
-// (file units).
-planestruct round_six_design(const char* name);
+// A design of a round of crafted files (the folder `round` beside the
+// clone), as its file holds it (file units).
+planestruct crafted_design(const char* round, const char* name);
 
 // Floats of 20 ft under the trainer `p`, `beside` ft either side of its
 // centre line (0: one float on it), their keels `keel` ft above the wheels'

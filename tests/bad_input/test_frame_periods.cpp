@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 // A second passes at every look at the clock, so that a crash's pause ends
@@ -302,7 +303,8 @@ void masses(planestruct& p, float empty, float most, float fuel)
     p.m_empty = empty, p.m_max = most, p.m_fuel = fuel, p.m_jettison = 0;
 }
 
-// Real-world-like designs of every class a designer makes from the trainer.
+// Real-world-like designs of every class a designer makes from the trainer,
+// and crafted ones from the files beside the clone.
 const Design real_designs[] = {
     {"TailDragger",
      [](planestruct& p) {
@@ -332,9 +334,11 @@ const Design real_designs[] = {
     {"Airliner", [](planestruct& p) { scaled(p, 3.5f), masses(p, 90000, 150000, 40000), jets(p, 25000), twin(p, 18, 6, 3); }},
     {"LightHelicopter", [](planestruct& p) { p.is_heli = 1, masses(p, 900, 1370, 150), p.pmax = 124; }},
     {"Amphibian", [](planestruct& p) { on_floats(p, 4, 0.3f), masses(p, 1650, 2400, 250), p.pmax = 180; }},
-    {"FormulaRacer", [](planestruct& p) { p = round_six_design("Formula racer.acf"); }},
-    {"TurbineHelicopter", [](planestruct& p) { p = round_six_design("Turbine helicopter.acf"); }},
-    {"UnlimitedRacer", [](planestruct& p) { p = round_six_design("Unlimited racer.acf"); }},
+    {"FormulaRacer", [](planestruct& p) { p = crafted_design("round6", "Formula racer.acf"); }},
+    {"TurbineHelicopter", [](planestruct& p) { p = crafted_design("round6", "Turbine helicopter.acf"); }},
+    {"UnlimitedRacer", [](planestruct& p) { p = crafted_design("round6", "Unlimited racer.acf"); }},
+    // The trainer at five times its power: its engine weighs near its empty mass.
+    {"Trainer800hp", [](planestruct& p) { p = crafted_design("round5", "Trainer 800 hp.acf"); }},
 };
 
 class RealDesigns : public ::testing::TestWithParam<int> {};
@@ -347,6 +351,7 @@ class RealDesigns : public ::testing::TestWithParam<int> {};
 TEST_P(RealDesigns, TakenAndFliesAMinuteAtSixtyAndNineFramesASecond)
 {
     const Design& d = real_designs[GetParam()];
+    if (!std::filesystem::is_directory(BAD_INPUT_DIR)) GTEST_SKIP() << "no " << BAD_INPUT_DIR;
     pln = trainer_file();
     d.make(pln);
     ASSERT_EQ(plane_range_fault(), nullptr) << d.name;

@@ -889,7 +889,7 @@ TEST_P(RoundSix, TakenAndFliesAMinuteAtTheLongestFramePeriod)
 {
     const std::string path = std::string(BAD_INPUT_DIR) + "/round6/" + GetParam();
     if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
-    pln = round_six_design(GetParam());
+    pln = crafted_design("round6", GetParam());
     ASSERT_EQ(load_design("Round6.acf"), "");
     EXPECT_FALSE(meant_to_float());
     EXPECT_EQ(flies_as_flown_from_every_start(60), "");
@@ -903,7 +903,7 @@ INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundSix,
 // plane's or an amphibian's is, and is told in the words of its floats.
 TEST(TrialFlight, OnlyAircraftMeantToFloatMeetTheWaterStarts)
 {
-    const planestruct racer = round_six_design("Formula racer.acf");
+    const planestruct racer = crafted_design("round6", "Formula racer.acf");
     // The racer on the water at full throttle: rolls over.
     pln = racer;
     ASSERT_EQ(load_design("Racer.acf"), "");
