@@ -223,8 +223,10 @@ const char* screens_for(const char* value)
                                          "proppitch", "DVinc", "ringDVinc", "ff_", "egt", "n1_", "mpr"};
     for (const char* e : engine)
         if (strncmp(value, e, strlen(e)) == 0 && value[strlen(e)] == '[')
-            return "Look at the power, rpm and gear ratio on the Engines screen and the propeller's size and "
-                   "pitch on the Propellers screen in Fabrex.";
+            return pln.entype >= 4 ? "Look at the thrust, fuel use and spool time on the Engines screen and the "
+                                     "masses on the Weight & Balance screen in Fabrex."
+                                   : "Look at the power, rpm and gear ratio on the Engines screen and the propeller's "
+                                     "size and pitch on the Propellers screen in Fabrex.";
     for (const char* grid : {"v_el[", "alpha[", "deldir[", "downwash["})
         if (strncmp(value, grid, strlen(grid)) == 0)
             return "Look at that part's size, incidence and airfoils (its Expert screen) in Fabrex.";

@@ -895,6 +895,23 @@ TEST_P(RoundSix, TakenAndFliesAMinuteAtTheLongestFramePeriod)
     EXPECT_EQ(flies_as_flown_from_every_start(60), "");
 }
 
+// A 20-lb jet carrying nine times its mass in fuel: taken, it flies a
+// minute as a user flies it; refused, it is told of its jet, not of a
+// propeller it has not.
+TEST(TrialFlight, ABurnOffJetFliesOrIsToldOfItsJet)
+{
+    const std::string path = std::string(BAD_INPUT_DIR) + "/round6/Jet 20 lb burning off.acf";
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    pln = crafted_design("round6", "Jet 20 lb burning off.acf");
+    std::string why = load_design("Jet.acf");
+    if (why.empty()) {
+        EXPECT_EQ(flies_as_flown_from_every_start(60), "");
+        return;
+    }
+    EXPECT_NE(why.find("Look at the thrust, fuel use and spool time on the Engines screen"), std::string::npos) << why;
+    EXPECT_EQ(why.find("propeller"), std::string::npos) << why;
+}
+
 INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundSix,
                          testing::Values("Formula racer.acf", "Turbine helicopter.acf", "Unlimited racer.acf"));
 
