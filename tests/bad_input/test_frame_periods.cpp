@@ -68,8 +68,9 @@ const planestruct& trainer_file()
     return trainer_as_filed();
 }
 
-// The most horsepower per engine the engine-weight rule takes for a piston
-// aircraft of this empty mass (a thousandth inside it, clear of rounding).
+// The most horsepower per engine that, weighed as the flight weighs engines,
+// leaves a piston aircraft of this empty mass its airframe's share (a
+// thousandth inside it, clear of rounding).
 float most_hp(const planestruct& p)
 {
     return (1 - AIRFRAME_SHARE) * p.m_empty / p.numen / engine_weight_ratio(1) * 0.999f;

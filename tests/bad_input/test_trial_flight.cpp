@@ -252,8 +252,9 @@ struct Corner {
     float body = 0;                              // every body point scaled to +-200 ft, by sign
 };
 
-// The most piston power per pound of empty mass the engine-weight rule takes
-// (a thousandth inside it, clear of rounding).
+// The most piston power per pound of empty mass whose engines, weighed as
+// the flight weighs them, leave the airframe its share (a thousandth inside
+// it, clear of rounding); past it the flight holds the engines there.
 const float MOST_HP_PER_LB = (1 - AIRFRAME_SHARE) / 1.75f * 0.999f;
 const Corner corners[] = {
     // 1 kg: the derivation refuses less.
