@@ -113,30 +113,29 @@ void log_gyration(const char* roll, const char* pitch, const char* yaw)
     trk << "\n";
 }
 
-// The engines are heavy points of their own.
+// The engines are heavy points of their own, weighed as the design rules
+// weigh them; the airframe keeps its share of the inertia whatever they
+// weigh.
 void add_engine_masses()
 {
     if (pln.entype == 0) return;
-    // Weighed as the design rules weigh them.
-    float per_unit = engine_weight_ratio(pln.entype), m_e = 0;
-    if (pln.entype <= 3) m_e = per_unit * pln.pmax * con.watttohp * con.lbstokgs;
-    else m_e = per_unit * pln.tmax * con.ntntolbs * con.lbstokgs;
-    // An empty weight of zero is refused among the design checks.
-    if (pln.m_empty > 0) {
-        // Engines heavier than the whole empty aircraft leave nothing else.
-        float scale = fltmax2((pln.m_empty - pln.numen * m_e) / pln.m_empty, 0);
-        pln.Jxx_unitmass *= scale;
-        pln.Jyy_unitmass *= scale;
-        pln.Jzz_unitmass *= scale;
+    float m_e = engine_weight_lb(pln.entype, pln.pmax * con.watttohp, pln.tmax * con.ntntolbs) * con.lbstokgs;
+    float share = engine_mass_share(pln.numen, m_e, pln.m_empty);
+    if (pln.m_empty > 0 && share * pln.m_empty < m_e) {
+        trk << "The engines would weigh " << num{m_e, 1, 0} << " kg each, leaving the rest of the aircraft less than "
+            << num{100 * AIRFRAME_SHARE, 1, 0} << "% of its empty mass;\n";
+        trk << "each is taken at " << num{share * pln.m_empty, 1, 0} << " kg instead.\n";
+        m_e = share * pln.m_empty;
     }
+    float scale = 1 - pln.numen * share;
+    pln.Jxx_unitmass *= scale;
+    pln.Jyy_unitmass *= scale;
+    pln.Jzz_unitmass *= scale;
     for (int i = 0; i < pln.numen; ++i) {
         float X = pln.Xarm[i], Y = pln.Yarm[i], Z = pln.Zarm[i];
-        if (pln.m_empty > 0) {
-            float share = m_e / pln.m_empty;
-            pln.Jxx_unitmass += share * (Z * Z + Y * Y);
-            pln.Jyy_unitmass += share * (Z * Z + X * X);
-            pln.Jzz_unitmass += share * (X * X + Y * Y);
-        }
+        pln.Jxx_unitmass += share * (Z * Z + Y * Y);
+        pln.Jyy_unitmass += share * (Z * Z + X * X);
+        pln.Jzz_unitmass += share * (X * X + Y * Y);
         trk << "Engine number " << i + 1 << ", however, weighs " << num{m_e, 1, 0} << " kg, and is at:\n";
         trk << "   long arm=" << num{Z, 6, 1} << " meters.\n";
         trk << "   lat  arm=" << num{X, 6, 1} << " meters.\n";
@@ -150,15 +149,8 @@ void add_engine_masses()
 
 float largest_section(int body)
 {
-    int points = f_body_r_dim(body);
     float largest = 0;
-    for (int s = 0; s < f_body_s_dim(body); ++s) {
-        float area = 0;
-        for (int r = 1; r <= points / 2; ++r)
-            area += 2 * ((pln.body_X[body][s][r - 1] + pln.body_X[body][s][r]) / 2) *
-                    (pln.body_Y[body][s][r - 1] - pln.body_Y[body][s][r]);
-        largest = fltmax2(largest, area);
-    }
+    for (int s = 0; s < f_body_s_dim(body); ++s) largest = fltmax2(largest, body_section_area(body, s));
     return largest;
 }
 
@@ -595,6 +587,15 @@ void check_design()
               "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
 }
 } // namespace
+
+float body_section_area(int body, int s)
+{
+    float area = 0;
+    for (int r = 1; r <= f_body_r_dim(body) / 2; ++r)
+        area += 2 * ((pln.body_X[body][s][r - 1] + pln.body_X[body][s][r]) / 2) *
+                (pln.body_Y[body][s][r - 1] - pln.body_Y[body][s][r]);
+    return area;
+}
 
 float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3)
 {

@@ -11,6 +11,10 @@
 // resting-attitude remark only warns).
 void finishplane();
 
+// Area of cross-section s of body `body` (both halves), in the record's
+// units.
+float body_section_area(int body, int s);
+
 // Area of the triangle P1 P2 P3.
 float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3);
 

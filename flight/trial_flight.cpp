@@ -6,6 +6,7 @@
 
 #include "FLTCALC.h"
 #include "contact.h"
+#include "finish_plane.h"
 #include "control_input.h"
 #include "flight_values.h"
 #include "start_placement.h"
@@ -35,7 +36,7 @@ const float PART_THROTTLE = 0.5f;
 const int SECOND = (int)(1 / PRD + 0.5f);   // frames
 const float M_TO_FT = 3.2808f;
 
-enum where { IN_THE_AIR, ON_THE_RUNWAY, ON_THE_WATER };
+enum where { IN_THE_AIR, AT_VNE, ON_THE_RUNWAY, ON_THE_WATER };
 struct start {
     const char* name;
     where at;
@@ -45,11 +46,18 @@ struct start {
 const start starts[] = {
     {"in the air at part throttle", IN_THE_AIR, PART_THROTTLE},
     {"in the air at full throttle", IN_THE_AIR, 1},
+    // A dive: power back at the never-exceed speed.
+    {"in the air at its never-exceed speed", AT_VNE, 0},
     {"on the runway at idle", ON_THE_RUNWAY, 0},
     {"on the runway at full throttle", ON_THE_RUNWAY, 1},
     {"on the water at idle", ON_THE_WATER, 0},
     {"on the water at full throttle", ON_THE_WATER, 1},
 };
+// Every start is flown at the mass the flight begins with and at the
+// lightest a user meets: the tanks all but dry (the engines still running
+// on the last of the fuel) and the payload dropped.
+const float LAST_OF_THE_FUEL = 0.02f;   // kg: more than the engines run on
+const char* const TANKS_DRY = " with its tanks all but empty";
 // An aircraft without gear never stands on a runway: the simulator starts it
 // on the final approach instead, 1.5 nm out on a 3 degree slope.
 const char* const ON_FINAL[] = {"on the final approach at idle", "on the final approach at full throttle"};
@@ -215,13 +223,50 @@ const char* screens_for(const char* value)
                                          "proppitch", "DVinc", "ringDVinc", "ff_", "egt", "n1_", "mpr"};
     for (const char* e : engine)
         if (strncmp(value, e, strlen(e)) == 0 && value[strlen(e)] == '[')
-            return "Look at the power, rpm and gear ratio on the Engines screen and the propeller's size and "
-                   "pitch on the Propellers screen in Fabrex.";
+            return pln.entype >= 4 ? "Look at the thrust, fuel use and spool time on the Engines screen and the "
+                                     "masses on the Weight & Balance screen in Fabrex."
+                                   : "Look at the power, rpm and gear ratio on the Engines screen and the propeller's "
+                                     "size and pitch on the Propellers screen in Fabrex.";
     for (const char* grid : {"v_el[", "alpha[", "deldir[", "downwash["})
         if (strncmp(value, grid, strlen(grid)) == 0)
             return "Look at that part's size, incidence and airfoils (its Expert screen) in Fabrex.";
     return "Look at the masses on the Weight & Balance screen, the control travel on the Control Geometry "
            "screen and the puffers and cyclics on the VTOL Controls screen in Fabrex.";
+}
+
+// The lowest point of body `en` below the centre of gravity, m (negative
+// below it).
+float lowest_point(int en)
+{
+    float xo = 0, yo = 0, zo = 0;
+    get_body_os(en, &xo, &yo, &zo);
+    float lowest = 1e9f;
+    for (int st = 0; st < f_body_s_dim(en); ++st)
+        for (int r = 0; r < f_body_r_dim(en); ++r) lowest = fltmin2(lowest, pln.body_Y[en][st][r] + yo);
+    return lowest;
+}
+
+// Length of body `en` from its first station to its last, m.
+float body_length(int en)
+{
+    return std::fabs(pln.body_Z[en][f_body_s_dim(en) - 1][0] - pln.body_Z[en][0][0]);
+}
+
+// Long bodies hanging as low as the fuselage or lower are floats, as a
+// designer names them; tanks on the wings and gear legs are not.
+int has_floats()
+{
+    return have_this_part(23) && lowest_point(23) <= lowest_point(18) && body_length(23) >= 0.25f * body_length(18);
+}
+
+// The water body `en` displaces when under, m3.
+float volume(int en)
+{
+    float v = 0;
+    for (int st = 0; st + 1 < f_body_s_dim(en); ++st)
+        v += 0.5f * (body_section_area(en, st) + body_section_area(en, st + 1)) *
+             std::fabs(pln.body_Z[en][st + 1][0] - pln.body_Z[en][st][0]);
+    return v;
 }
 
 // How far below the ground, m, the lowest point of the fuselage stands when
@@ -236,10 +281,35 @@ float fuselage_below_ground()
     return -lowest;
 }
 
-// Why an aircraft at rest crashed, in a designer's words.
-void crash_at_rest(const char* name, char* why, size_t n)
+// Why an aircraft afloat at rest crashed, in a designer's words: its floats
+// or its hull carry it there, not its gear.
+void crash_afloat(const char* name, char* why, size_t n)
 {
-    const char* gear = pln.gear_type == 2 ? "skids" : "wheels";
+    const char* carry = has_floats() ? "the floats' size, spread and height on the Fuel Tanks or Floats screen"
+                                     : "the hull's width and depth on the Fuselage screen";
+    if (std::fabs(flt.the) > 45)
+        snprintf(why, n,
+                 "It tips onto its %s where it floated at rest, %s. Look at %s and the CG on the Weight & Balance "
+                 "screen in Fabrex.",
+                 flt.the < 0 ? "nose" : "tail", name, carry);
+    else if (std::fabs(flt.phi) > 45)
+        snprintf(why, n,
+                 "It rolls over where it floated at rest, %s. Look at %s and the CG's height on the Weight & "
+                 "Balance screen in Fabrex.",
+                 name, carry);
+    else
+        snprintf(why, n,
+                 "It crashes where it floated at rest, %s: the water does not carry it. Look at %s and the masses "
+                 "on the Weight & Balance screen in Fabrex.",
+                 name, carry);
+}
+
+// Why an aircraft at rest crashed, in a designer's words.
+void crash_at_rest(const char* name, int water, char* why, size_t n)
+{
+    if (water) return crash_afloat(name, why, n);
+    const int skids = pln.gear_type == 2;
+    const char* gear = skids ? "skids" : "wheels";
     float below = have_this_part(18) ? fuselage_below_ground() : 0;
     if (below > 0.01f) {
         snprintf(why, n,
@@ -254,9 +324,9 @@ void crash_at_rest(const char* name, char* why, size_t n)
                  flt.the < 0 ? "nose" : "tail", name);
     } else if (std::fabs(flt.phi) > 45) {
         snprintf(why, n,
-                 "It rolls over where it stood at rest, %s. Look at the main gear's track on the Landing Gear "
-                 "screen and the CG's height on the Weight & Balance screen in Fabrex.",
-                 name);
+                 "It rolls over where it stood at rest, %s. Look at %s on the Landing Gear screen and the CG's "
+                 "height on the Weight & Balance screen in Fabrex.",
+                 name, skids ? "how far apart the skids stand (Skid beside)" : "the main gear's track");
     } else {
         snprintf(why, n,
                  "It crashes where it stood at rest, %s: it falls through its %s. Look at the gear on the "
@@ -269,7 +339,7 @@ void crash_at_rest(const char* name, char* why, size_t n)
 // speed v, the ground or the sea under it, and flies it; in the air the
 // stick and pedals go to their ends and back. 0 when it stays finite and in
 // the world (and, started at rest, does not crash).
-const char* fly(const char* name, float y, float v, int water, float throttle, int stick)
+const char* fly(const char* name, float y, float v, int water, float throttle, int stick, int dry = 0)
 {
     static char why[600];
     memset(&flt, 0, sizeof flt);
@@ -290,6 +360,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     msc.frame_ice = 0;
     for (int e = 0; e < 4; ++e) msc.carb_ice[e] = 0;
     ready_to_fly();
+    if (dry) flt.m_jettison = 0;
     // Holding the brake against full power is not a start anyone flies.
     if (throttle > 0) set.parkbrake = 0;
     int at_rest = v == 0;
@@ -298,6 +369,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     for (int frame = 1; frame <= frames; ++frame) {
         // The throttle is asked for; it follows with the flight's lag.
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
+        if (dry) flt.m_fuel = fltmin2(flt.m_fuel, LAST_OF_THE_FUEL);
         int m = (frame - 1) / HOLD;
         const char* with = "";
         if (stick && m < MOVES) {
@@ -332,7 +404,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
             return why;
         }
         if (at_rest && crashed()) {
-            crash_at_rest(name, why, sizeof why);
+            crash_at_rest(name, water, why, sizeof why);
             return why;
         }
     }
@@ -350,6 +422,14 @@ void standard_day()
 }
 } // namespace
 
+// Floats that carry the aircraft at its maximum mass, or a hull with no
+// gear under it. A landplane on the water is not a start anyone flies.
+int meant_to_float()
+{
+    float floats = has_floats() ? volume(23) * (have_this_part(24) ? 2 : 1) : 0;
+    return floats * con.rho_h20 >= pln.m_max || pln.gear_type == 1;
+}
+
 const char* trial_flight_fault()
 {
     keep();
@@ -357,20 +437,26 @@ const char* trial_flight_fault()
     standard_day();
     lay_world();
     const char* why = nullptr;
-    int geared = pln.gear_type != 1;
-    for (const start& s : starts) {
-        const char* name = s.name;
-        float y = pln.h_eqlbm, v = 0;
-        if (s.at == IN_THE_AIR) {
-            y = AIR_START_HEIGHT;
-            v = AIR_START_SPEED * msc.est_Vs;
-        } else if (s.at == ON_THE_RUNWAY && !geared) {
-            name = ON_FINAL[s.throttle > 0];
-            y = fltmax2(FINAL_NM * con.nmtomtrs * std::sin(FINAL_SLOPE * con.degtorad), pln.h_eqlbm);
-            v = FINAL_SPEED * msc.est_Vs;
+    int geared = pln.gear_type != 1, floats = meant_to_float();
+    for (int dry = 0; dry <= 1 && !why; ++dry) {
+        for (const start& s : starts) {
+            char name[120];
+            snprintf(name, sizeof name, "%s%s", s.name, dry ? TANKS_DRY : "");
+            float y = pln.h_eqlbm, v = 0;
+            if (s.at == ON_THE_WATER && !floats) continue;
+            // A helicopter has no never-exceed speed of its own.
+            if (s.at == AT_VNE && !(pln.Vne > 0)) continue;
+            if (s.at == IN_THE_AIR || s.at == AT_VNE) {
+                y = AIR_START_HEIGHT;
+                v = s.at == AT_VNE ? pln.Vne * con.ktstomsc : AIR_START_SPEED * msc.est_Vs;
+            } else if (s.at == ON_THE_RUNWAY && !geared) {
+                snprintf(name, sizeof name, "%s%s", ON_FINAL[s.throttle > 0], dry ? TANKS_DRY : "");
+                y = fltmax2(FINAL_NM * con.nmtomtrs * std::sin(FINAL_SLOPE * con.degtorad), pln.h_eqlbm);
+                v = FINAL_SPEED * msc.est_Vs;
+            }
+            why = fly(name, y, v, s.at == ON_THE_WATER, s.throttle, s.at == IN_THE_AIR || s.at == AT_VNE, dry);
+            if (why) break;
         }
-        why = fly(name, y, v, s.at == ON_THE_WATER, s.throttle, s.at == IN_THE_AIR);
-        if (why) break;
     }
     put_back();
     return why;

@@ -247,39 +247,21 @@ float engine_weight_ratio(int entype)
     return 0.18f;
 }
 
-float engines_weight_lb()
+float engine_weight_lb(int entype, float power_hp, float thrust_lbf)
 {
-    if (pln.entype < 1 || pln.entype > 5 || pln.numen < 1) return 0;
-    int jet = pln.entype >= 4;
-    return pln.numen * engine_weight_ratio(pln.entype) * (jet ? pln.tmax : pln.pmax);
+    if (entype < 1 || entype > 5) return 0;
+    return engine_weight_ratio(entype) * (entype >= 4 ? thrust_lbf : power_hp);
 }
 
-namespace {
-// Engines heavier than the model lets the airframe carry.
-const char* engine_weight_fault()
+float engine_mass_share(int numen, float engine_lb, float empty_lb)
 {
-    static char why[400];
-    float engines = engines_weight_lb(), rest = pln.m_empty - engines;
     // An empty mass of zero has a refusal of its own.
-    if (!(pln.m_empty > 0) || rest >= AIRFRAME_SHARE * pln.m_empty) return nullptr;
-    const char* power = pln.entype >= 4 ? "thrust" : "power";
-    if (rest > 0)
-        snprintf(why, sizeof why,
-                 "Its engines weigh %.0f lb, which leaves %.0f lb of its %.0f-lb empty mass for the rest of the "
-                 "aircraft. Raise the empty mass or lower the %s.",
-                 (double)engines, (double)rest, (double)pln.m_empty, power);
-    else
-        snprintf(why, sizeof why,
-                 "Its engines weigh %.0f lb, which leaves nothing of its %.0f-lb empty mass for the rest of the "
-                 "aircraft. Raise the empty mass or lower the %s.",
-                 (double)engines, (double)pln.m_empty, power);
-    return why;
+    if (numen < 1 || !(empty_lb > 0)) return 0;
+    return std::fmin(engine_lb / empty_lb, (1 - AIRFRAME_SHARE) / numen);
 }
-} // namespace
 
 const char* plane_cross_fault()
 {
-    if (const char* why = engine_weight_fault()) return why;
     return engine_fault();
 }
 

@@ -11,20 +11,27 @@ const char* plane_range_fault();
 const char* plane_field_fault();
 const char* plane_cross_fault();
 
-// The share of the empty mass the engines must leave to the rest of the
-// aircraft. The flight spreads that share over the airframe's surfaces for
-// its inertia and sets the engines at their hubs, so the air damps the
-// rates the faster the smaller the share. At a tenth, a 60-lb airframe is
-// damped at some 1000/s and needs more steps at 9 frames a second than a
-// frame may take; at a quarter, about 440/s, within them with room to spare.
-// Real aircraft, weighed as the flight weighs engines, keep half or more.
+// The share of the empty mass the flight leaves to the airframe at the
+// least, whatever its engines weigh. The flight spreads that share over the
+// airframe's surfaces for its inertia and sets the engines at their hubs, so
+// the air damps the rates the faster the smaller the share: at a tenth, a
+// 60-lb airframe is damped at some 1000/s and needs more steps at 9 frames
+// a second than a frame may take; at a quarter, about 440/s. Real aircraft,
+// weighed as the flight weighs engines, keep half or more; an unlimited
+// racer's engines, weighed so, would leave it less than a tenth.
 const float AIRFRAME_SHARE = 0.25f;
 // The weight the flight gives an engine of the kind `entype`: pounds per
 // horsepower of a piston engine (1, 2) or a turbine (3), pounds per pound of
 // thrust of a jet (4, 5).
 float engine_weight_ratio(int entype);
-// All the engines of the record in file units together, pounds.
-float engines_weight_lb();
+// One engine of the kind `entype` (0 for none), pounds: of `power_hp` for a
+// piston engine or a turbine, of `thrust_lbf` for a jet.
+float engine_weight_lb(int entype, float power_hp, float thrust_lbf);
+// The share of the empty mass each of `numen` engines of `engine_lb` carries
+// in the flight's inertia: its weight over the empty mass, held where the
+// engines together would leave the airframe less than AIRFRAME_SHARE. Any
+// unit of mass, the same for both.
+float engine_mass_share(int numen, float engine_lb, float empty_lb);
 
 // One numeric field of the record and the values the check above accepts:
 // a finite number from lo to hi, and when zero_or_from is above 0, either 0

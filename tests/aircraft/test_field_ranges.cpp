@@ -20,13 +20,6 @@ using FieldRanges = AircraftTest;
 
 const char* const UNFLYABLE = "This aircraft has an unflyable design!";
 
-// Horsepower (or pounds of thrust) per engine whose weight leaves the rest of
-// the aircraft just its share of the empty mass.
-float heaviest_engines(float lb_per_unit)
-{
-    return (1 - AIRFRAME_SHARE) * pln.m_empty / pln.numen / lb_per_unit;
-}
-
 struct FieldCase {
     const char* what;
     std::function<void()> change;
@@ -53,22 +46,6 @@ TEST_F(FieldRanges, SingleFieldsThatWouldFlyAsNaNAreRefused)
         // Accepted by each field alone, yet the flight swings without bound within a second.
         {"Vne 1 kt", [] { pln.Vne = 1; }, "Its Vne of 1 is neither 0 nor between 10 and 5000\\."},
         {"chord 10000 ft", [] { pln.Croot[4] = 10000; }, "Its Croot\\[4\\] of 10000 is neither 0 nor between 0\\.01 and 200\\."},
-        {"power 100000 hp", [] { pln.pmax = 100000; },
-         "Its engines weigh 175000 lb, which leaves nothing of its [0-9]+-lb empty mass for the rest of the "
-         "aircraft\\. Raise the empty mass or lower the power\\."},
-        // Engines just heavier than the airframe's share allows, of each kind.
-        {"piston just past the engine weight", [] { pln.pmax = heaviest_engines(1.75f) * 1.001f; },
-         "Its engines weigh [0-9]+ lb, which leaves [0-9]+ lb of its [0-9]+-lb empty mass for the rest of the "
-         "aircraft\\. Raise the empty mass or lower the power\\."},
-        {"turbine just past the engine weight", [] {
-             pln.entype = 3;
-             pln.pmax = heaviest_engines(0.5f) * 1.001f;
-         }, "Its engines weigh [0-9]+ lb, which leaves [0-9]+ lb of its [0-9]+-lb empty mass"},
-        {"jet just past the engine weight", [] {
-             pln.entype = 4;
-             pln.tmax = heaviest_engines(0.18f) * 1.001f;
-         }, "Its engines weigh [0-9]+ lb, which leaves [0-9]+ lb of its [0-9]+-lb empty mass for the rest of the "
-            "aircraft\\. Raise the empty mass or lower the thrust\\."},
         // Whole blades; tips below twice the speed of sound; a rotor's own speeds.
         {"blades 2.5", [] { pln.numblades[0] = 2.5f; }, "Its propeller 1 has 2\\.5 blades, not a whole number\\."},
         {"propeller tip", [] { pln.semilen[0] = 30; }, "The tips of its propeller 1 turn at .* ft/s, faster than 2500\\."},

@@ -6,6 +6,7 @@
 #include "records/flight_state.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
 
 #include <cmath>
@@ -202,9 +203,9 @@ TEST_F(FinishPlane, RoundFuselageAreasAndCentroid)
 }
 
 // The engines are weighed as the design rules weigh them: a jet of 1000 lb
-// of thrust weighs 180 lb and takes its share of the inertia at its hub; an
-// empty mass that leaves the airframe too little of it is refused before
-// anything is derived.
+// of thrust weighs 180 lb and takes its share of the inertia at its hub; on
+// an empty mass that would leave the airframe less than its share, the
+// engine is held at what leaves it that share, and the log says so.
 TEST_F(FinishPlane, EnginesWeighAsTheRulesWeighThem)
 {
     trainer();
@@ -216,12 +217,24 @@ TEST_F(FinishPlane, EnginesWeighAsTheRulesWeighThem)
     EXPECT_TRUE(log_has("   long arm=  -1.7 meters."));
     EXPECT_TRUE(log_has("Final radii of gyration are then as follows:"));
 
+    // The airframe's own inertia per unit mass, from the one engine's share.
+    const float share = 180 * con.lbstokgs / pln.m_empty;
+    const float arm = pln.Zarm[0] * pln.Zarm[0] + pln.Yarm[0] * pln.Yarm[0];
+    const float airframe = (pln.Jxx_unitmass - share * arm) / (1 - share);
+
+    // Engines past the airframe's share: held at it, never refused.
     trainer();
     pln.entype = 4;
     pln.tmax = 1000;
-    pln.m_empty = 100;   // less than the 180 lb of a 1000 lb jet
-    EXPECT_TRUE(refused_at_start_up([this] { load(); },
-                                    "Its engines weigh 180 lb, which leaves nothing of its 100-lb empty mass"));
+    pln.fusewash = 0;
+    pln.m_empty = pln.m_max = 100;   // less than the 180 lb of a 1000 lb jet
+    pln.m_fuel = pln.m_jettison = 0;
+    load();
+    EXPECT_TRUE(log_has("The engines would weigh 82 kg each, leaving the rest of the aircraft less than 25% of its "
+                        "empty mass;"));
+    EXPECT_TRUE(log_has("each is taken at 34 kg instead."));
+    EXPECT_TRUE(log_has("Engine number 1, however, weighs 34 kg, and is at:"));
+    EXPECT_NEAR(pln.Jxx_unitmass, AIRFRAME_SHARE * airframe + (1 - AIRFRAME_SHARE) * arm, 1e-3f * airframe);
 }
 
 TEST_F(FinishPlane, SlatsStretchTheStallAngle)

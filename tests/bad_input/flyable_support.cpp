@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -62,6 +63,33 @@ const planestruct& trainer_as_filed()
         read = 1;
     }
     return file;
+}
+
+planestruct crafted_design(const char* round, const char* name)
+{
+    clear_flight_world();
+    std::string path = std::string(BAD_INPUT_DIR) + "/" + round + "/" + name;
+    EXPECT_EQ(read_plane_file("Crafted.acf", path.c_str()), 1) << path;
+    return pln;
+}
+
+void on_floats(planestruct& p, float beside, float keel, float radius)
+{
+    // Stations from bow to stern, and the section there as a share of the widest.
+    const float Z[7] = {-8, -5, -2, 2, 6, 9, 12}, R[7] = {0.2f, 0.8f, 1, 1, 0.9f, 0.6f, 0.2f};
+    p.misc_eq = 1;
+    p.misc_X = beside;
+    p.misc_Y = keel + radius;
+    // The float's buoyancy under the centre of gravity.
+    p.misc_Z = p.cgZ - 1.3f;
+    for (int s = 0; s < 7; ++s) {
+        for (int r = 0; r < 16; ++r) {
+            float a = r * 2 * 3.14159265f / 16;
+            p.body_X[23][s][r] = R[s] * radius * std::sin(a);
+            p.body_Y[23][s][r] = R[s] * radius * std::cos(a);
+            p.body_Z[23][s][r] = Z[s];
+        }
+    }
 }
 
 std::string load_as_simulator(const std::string& path, const std::string& program)

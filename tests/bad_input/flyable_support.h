@@ -16,6 +16,15 @@ const planestruct& trainer_as_filed();
 // The alerts since the last load or fresh world, title and text joined.
 extern std::vector<std::string> notices;
 
+// A design of a round of crafted files (the folder `round` beside the
+// clone), as its file holds it (file units).
+planestruct crafted_design(const char* round, const char* name);
+
+// Floats of 20 ft under the trainer `p`, `beside` ft either side of its
+// centre line (0: one float on it), their keels `keel` ft above the wheels'
+// contact points, `radius` ft at their widest.
+void on_floats(planestruct& p, float beside, float keel, float radius = 1.2f);
+
 // Writes the design in pln (file units) to `path` and loads it as the
 // simulator does at start-up, where a refusal would open the chooser: the
 // refusal's notice ends the load instead. Returns that notice, or "" when it

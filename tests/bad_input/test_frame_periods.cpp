@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 // A second passes at every look at the clock, so that a crash's pause ends
@@ -67,8 +68,9 @@ const planestruct& trainer_file()
     return trainer_as_filed();
 }
 
-// The most horsepower per engine the engine-weight rule takes for a piston
-// aircraft of this empty mass (a thousandth inside it, clear of rounding).
+// The most horsepower per engine that, weighed as the flight weighs engines,
+// leaves a piston aircraft of this empty mass its airframe's share (a
+// thousandth inside it, clear of rounding).
 float most_hp(const planestruct& p)
 {
     return (1 - AIRFRAME_SHARE) * p.m_empty / p.numen / engine_weight_ratio(1) * 0.999f;
@@ -273,3 +275,97 @@ TEST(FramePeriodsTrainer, FlownHandsOffAtSixtyAndNineFramesASecondEndsInTheSameP
     EXPECT_NEAR(fltwrap(psi[1] - psi[0], -180, 180), 0, 5);
     EXPECT_NEAR(std::hypot(X[1] - X[0], Z[1] - Z[0]), 0, 50);
 }
+
+namespace {
+// Two engines of the first's kind, `beside` ft either side of the centre
+// line, `ahead` ft before the centre of gravity and `below` ft under it.
+void twin(planestruct& p, float beside, float ahead, float below)
+{
+    p.numen = 2;
+    for (int e = 0; e < 2; ++e) {
+        p.Xarm[e] = e ? beside : -beside;
+        p.Yarm[e] = p.cgY - below;
+        p.Zarm[e] = p.cgZ - ahead;
+    }
+}
+
+// Jets of `lbf` each, and the speeds of a jet.
+void jets(planestruct& p, float lbf)
+{
+    p.entype = 4;
+    p.tmax = lbf;
+    p.fusewash = 0;
+    p.Vno = 300, p.Vne = 350;
+}
+
+// Masses of the class, lb: empty, maximum and fuel.
+void masses(planestruct& p, float empty, float most, float fuel)
+{
+    p.m_empty = empty, p.m_max = most, p.m_fuel = fuel, p.m_jettison = 0;
+}
+
+// Real-world-like designs of every class a designer makes from the trainer,
+// and crafted ones from the files beside the clone.
+const Design real_designs[] = {
+    {"TailDragger",
+     [](planestruct& p) {
+         // Mains a foot ahead of the centre of gravity, the tail wheel under the tail.
+         p.mgearZ = p.cgZ - 1.5f;
+         p.ngearZ = 19, p.ngearY = 2;
+         p.pmax = 180;
+     }},
+    {"AerobaticTwoSeat", [](planestruct& p) { masses(p, 1400, 1900, 200), p.pmax = 300, p.ailn_up = p.ailn_dn = 30; }},
+    {"Ultralight", [](planestruct& p) { scaled(p, 0.8f), masses(p, 250, 550, 30), p.pmax = 50; }},
+    {"MotorGlider",
+     [](planestruct& p) {
+         for (int w = 4; w <= 7; ++w) p.semilen[w] *= 2, p.Croot[w] *= 0.5f, p.Ctip[w] *= 0.5f;
+         masses(p, 1200, 1700, 100), p.pmax = 80;
+     }},
+    {"Stol",
+     [](planestruct& p) {
+         for (int w = 4; w <= 7; ++w) p.Croot[w] *= 1.25f, p.Ctip[w] *= 1.25f;
+         masses(p, 1300, 2200, 250), p.pmax = 180;
+     }},
+    {"LightTwin", [](planestruct& p) { scaled(p, 1.15f), masses(p, 3000, 4200, 600), p.pmax = 180, twin(p, 7, 2, -2); }},
+    {"TurbopropSingle", [](planestruct& p) { scaled(p, 1.3f), masses(p, 4500, 8000, 2000), p.entype = 3, p.pmax = 675; }},
+    {"TurbopropTwin",
+     [](planestruct& p) { scaled(p, 1.6f), masses(p, 7500, 12500, 2500), p.entype = 3, p.pmax = 850, twin(p, 10, 3, -2); }},
+    {"LightJet", [](planestruct& p) { scaled(p, 1.4f), masses(p, 3500, 6000, 1500), jets(p, 1500), twin(p, 3, -8, -2); }},
+    {"BusinessJet", [](planestruct& p) { scaled(p, 2), masses(p, 12000, 20000, 6000), jets(p, 4000), twin(p, 4, -12, -2); }},
+    {"Airliner", [](planestruct& p) { scaled(p, 3.5f), masses(p, 90000, 150000, 40000), jets(p, 25000), twin(p, 18, 6, 3); }},
+    {"LightHelicopter", [](planestruct& p) { p.is_heli = 1, masses(p, 900, 1370, 150), p.pmax = 124; }},
+    {"Amphibian", [](planestruct& p) { on_floats(p, 4, 0.3f), masses(p, 1650, 2400, 250), p.pmax = 180; }},
+    {"FormulaRacer", [](planestruct& p) { p = crafted_design("round6", "Formula racer.acf"); }},
+    {"TurbineHelicopter", [](planestruct& p) { p = crafted_design("round6", "Turbine helicopter.acf"); }},
+    {"UnlimitedRacer", [](planestruct& p) { p = crafted_design("round6", "Unlimited racer.acf"); }},
+    // The trainer at five times its power: its engine weighs near its empty mass.
+    {"Trainer800hp", [](planestruct& p) { p = crafted_design("round5", "Trainer 800 hp.acf"); }},
+};
+
+class RealDesigns : public ::testing::TestWithParam<int> {};
+} // namespace
+
+// Each real-world-like design is taken, and flies 60 s at full throttle
+// from the air (the stick to each end and back) and from the runway, at 60
+// and at 9 frames a second, with no number that is no longer one and no
+// pause at a crash loop.
+TEST_P(RealDesigns, TakenAndFliesAMinuteAtSixtyAndNineFramesASecond)
+{
+    const Design& d = real_designs[GetParam()];
+    if (!std::filesystem::is_directory(BAD_INPUT_DIR)) GTEST_SKIP() << "no " << BAD_INPUT_DIR;
+    pln = trainer_file();
+    d.make(pln);
+    ASSERT_EQ(plane_range_fault(), nullptr) << d.name;
+    ASSERT_EQ(load_as_simulator(scratch() + "/" + d.name + ".acf"), "") << d.name;
+    for (Start s : {AIR, RUNWAY}) {
+        for (float prd : {0.0167f, 0.11f}) {
+            Outcome o = fly(s, prd, 60);
+            std::string at = std::string(d.name) + " " + start_names[s] + " at " + std::to_string(prd) + " s";
+            EXPECT_EQ(o.non_finite, "") << at;
+            EXPECT_EQ(o.stuck, 0) << at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, RealDesigns, ::testing::Range(0, (int)(sizeof real_designs / sizeof real_designs[0])),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(real_designs[i.param].name); });

@@ -22,6 +22,7 @@
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/part_geometry.h"
 #include "toolkit/plane_file.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
@@ -120,7 +121,10 @@ const Start starts[] = {
 // Each start as the simulator places it, flown two seconds.
 std::string flies_from_every_start()
 {
+    const int floats = meant_to_float();
     for (const Start& s : starts) {
+        // A landplane is not put on the water.
+        if (s.water && !floats) continue;
         flat_world(s.water);
         set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = s.height, set.cus_v = 0;
         set_fltvars(s.type);
@@ -182,7 +186,10 @@ std::string flies_as_flown_from_every_start(float seconds)
         {"on the water at idle", 22, 1, 0, 0, 0, 0},
         {"on the water at full throttle", 22, 1, 0, 0, 1, 0},
     };
+    const int floats = meant_to_float();
     for (const auto& s : all) {
+        // A landplane is not put on the water.
+        if (s.water && !floats) continue;
         flat_world(s.water);
         set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = s.height, set.cus_v = s.speed;
         set_fltvars(s.type);
@@ -245,8 +252,9 @@ struct Corner {
     float body = 0;                              // every body point scaled to +-200 ft, by sign
 };
 
-// The most piston power per pound of empty mass the engine-weight rule takes
-// (a thousandth inside it, clear of rounding).
+// The most piston power per pound of empty mass whose engines, weighed as
+// the flight weighs them, leave the airframe its share (a thousandth inside
+// it, clear of rounding); past it the flight holds the engines there.
 const float MOST_HP_PER_LB = (1 - AIRFRAME_SHARE) / 1.75f * 0.999f;
 const Corner corners[] = {
     // 1 kg: the derivation refuses less.
@@ -326,13 +334,11 @@ TEST(TrialFlight, BladesAreWhole)
     }
 }
 
-// Real designs past the old power rule, loaded as the simulator loads them:
-// an unlimited racer and a powered paraglider. As built, their engines
-// leave the airframe too little of the empty mass: the load refuses them
-// with that rule's words. At the most power the rule leaves room for, the
-// load takes them and they fly as a user flies them, or the trial refuses
-// them saying what failed (the racer's torque rolls it over on the water at
-// full throttle).
+// Real designs whose engines, weighed as the flight weighs them, would leave
+// the airframe less than its share of the empty mass: an unlimited racer and
+// a powered paraglider. The rules take them; the load holds the engines at
+// what leaves the airframe its share and takes them, and they fly as a user
+// flies them.
 TEST(TrialFlight, PowerfulRealDesignsLoad)
 {
     const struct {
@@ -340,29 +346,17 @@ TEST(TrialFlight, PowerfulRealDesignsLoad)
         float hp, empty_lb;
     } designs[] = {{"an unlimited racer", 3800, 6200}, {"a powered paraglider", 25, 40}};
     for (const auto& d : designs) {
-        for (float hp : {d.hp, MOST_HP_PER_LB * d.empty_lb}) {
-            pln = trainer_file();
-            pln.pmax = hp;
-            float scale = d.empty_lb / pln.m_empty;
-            pln.m_empty = d.empty_lb;
-            pln.m_max *= scale;
-            pln.m_fuel *= scale;
-            const char* fault = plane_range_fault();
-            const std::string rule = fault ? fault : "";
-            std::string why = load_design("Powerful.acf");
-            if (hp == d.hp) {
-                EXPECT_NE(rule.find("Its engines weigh"), std::string::npos) << d.name << ": " << rule;
-                EXPECT_NE(why.find(rule), std::string::npos) << d.name << ": " << why;
-            } else if (!why.empty()) {
-                // The trial's verdict: what failed, from which start, and
-                // where in Fabrex to look.
-                EXPECT_EQ(rule, "") << d.name;
-                EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << d.name << ": " << why;
-                EXPECT_NE(why.find("in Fabrex."), std::string::npos) << d.name << ": " << why;
-            } else {
-                EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
-            }
-        }
+        pln = trainer_file();
+        pln.pmax = d.hp;
+        float scale = d.empty_lb / pln.m_empty;
+        pln.m_empty = d.empty_lb;
+        pln.m_max *= scale;
+        pln.m_fuel *= scale;
+        ASSERT_GT(engine_weight_lb(1, d.hp, 0), (1 - AIRFRAME_SHARE) * d.empty_lb) << d.name;
+        const char* fault = plane_range_fault();
+        EXPECT_EQ(fault, nullptr) << d.name << ": " << fault;
+        EXPECT_EQ(load_design("Powerful.acf"), "") << d.name;
+        EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.name;
     }
 }
 
@@ -400,6 +394,30 @@ std::string program_with_airfoil(const std::string& name, const std::string& fro
     EXPECT_TRUE(out.good());
     return program;
 }
+
+// The program folder whose airfoils hold "Runaway tip.afl": the trainer's
+// tip airfoil with its lift times 1e20.
+std::string program_with_runaway_tip()
+{
+    const planestruct& trainer = trainer_file();
+    std::string from;
+    for (int p = 4; p <= 9 && from.empty(); ++p)
+        if (trainer.Tafl0[p][0]) from = trainer.Tafl0[p];
+    EXPECT_FALSE(from.empty());
+    return program_with_airfoil("Runaway tip.afl", from, 1e20f);
+}
+
+// The trainer with that airfoil at the tips of its wings.
+planestruct trainer_with_runaway_tips()
+{
+    planestruct p = trainer_file();
+    for (int w = 4; w <= 9; ++w) {
+        if (!p.Tafl0[w][0]) continue;
+        copy_bounded(p.Tafl0[w], "Runaway tip.afl", 400);
+        copy_bounded(p.Tafl1[w], "Runaway tip.afl", 400);
+    }
+    return p;
+}
 } // namespace
 
 // The trial flies the aircraft's own airfoils, whatever flew before: a tip
@@ -407,28 +425,49 @@ std::string program_with_airfoil(const std::string& name, const std::string& fro
 // of a run and after the trainer.
 TEST(TrialFlight, ATipAirfoilOfItsOwnIsFlown)
 {
-    const planestruct trainer = trainer_file();
-    std::string from;
-    for (int p = 4; p <= 9 && from.empty(); ++p)
-        if (trainer.Tafl0[p][0]) from = trainer.Tafl0[p];
-    ASSERT_FALSE(from.empty());
-    const std::string program = program_with_airfoil("Runaway tip.afl", from, 1e20f);
+    const std::string program = program_with_runaway_tip();
     for (int after_trainer : {0, 1}) {
         if (after_trainer) {
-            pln = trainer;
+            pln = trainer_file();
             ASSERT_EQ(load_design("Trainer.acf"), "");
         } else {
             memset(foil_share, 0, sizeof foil_share);   // as the program starts
         }
-        pln = trainer;
-        for (int p = 4; p <= 9; ++p) {
-            if (!pln.Tafl0[p][0]) continue;
-            copy_bounded(pln.Tafl0[p], "Runaway tip.afl", 400);
-            copy_bounded(pln.Tafl1[p], "Runaway tip.afl", 400);
-        }
+        pln = trainer_with_runaway_tips();
         std::string why = load_as_simulator(scratch() + "/Runaway tip.acf", program);
         EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << after_trainer << ": " << why;
     }
+}
+
+// Refused from the menu while the trainer flies, an aircraft whose tip
+// airfoils differ from its roots leaves the trainer's airfoil sharing as it
+// was: the trainer flies on with its own tables.
+TEST(TrialFlight, ARefusedLoadLeavesTheAirfoilSharingAsItWas)
+{
+    const std::string program = program_with_runaway_tip();
+    pln = trainer_file();
+    ASSERT_EQ(load_design("Trainer.acf"), "");
+    int shared[28][4];
+    memcpy(shared, foil_share, sizeof shared);
+
+    pln = trainer_with_runaway_tips();
+    const std::string path = scratch() + "/Runaway tip.acf";
+    ASSERT_EQ(write_plane_file(path.c_str()), 1);
+    pln = trainer_file();
+    copy_bounded(pln.C_file, "Runaway tip.acf", 400);
+    copy_bounded(pln.C_path, path.c_str(), 400);
+    copy_bounded(app_path, program.c_str(), 400);
+    notices.clear();
+    done_initing = 1;   // a flight under way
+    load_plane();
+    done_initing = 0;
+    app_path[0] = 0;
+    inf1.close();
+    inf1.clear();
+    ASSERT_EQ(plane_refused, 1);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(UNFLYABLE), std::string::npos) << notices[0];
+    EXPECT_EQ(memcmp(shared, foil_share, sizeof shared), 0);
 }
 
 // Designs that only the flight the user flies shows: the trial takes each
@@ -836,3 +875,197 @@ TEST_P(RoundFive, TakenOrRefusedEachFliesTwoMinutesAtTheLongestFramePeriod)
 }
 
 INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundFive, testing::ValuesIn(round_five));
+
+namespace {
+struct RoundSix : testing::TestWithParam<const char*> {};
+} // namespace
+
+// Real designs once refused though they fly: a Formula-One-like racer and a
+// turbine helicopter, whose torque rolls them over on the water where no
+// one puts a landplane, and an unlimited racer, whose engines weighed as the
+// flight weighs them would leave its airframe next to nothing. Each is
+// taken and flies a minute at the longest frame period from every start the
+// simulator gives it, with the controls moved in the air.
+TEST_P(RoundSix, TakenAndFliesAMinuteAtTheLongestFramePeriod)
+{
+    const std::string path = std::string(BAD_INPUT_DIR) + "/round6/" + GetParam();
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    pln = crafted_design("round6", GetParam());
+    ASSERT_EQ(load_design("Round6.acf"), "");
+    EXPECT_FALSE(meant_to_float());
+    EXPECT_EQ(flies_as_flown_from_every_start(60), "");
+}
+
+// A 20-lb jet carrying nine times its mass in fuel: taken, it flies a
+// minute as a user flies it; refused, it is told of its jet, not of a
+// propeller it has not.
+TEST(TrialFlight, ABurnOffJetFliesOrIsToldOfItsJet)
+{
+    const std::string path = std::string(BAD_INPUT_DIR) + "/round6/Jet 20 lb burning off.acf";
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    pln = crafted_design("round6", "Jet 20 lb burning off.acf");
+    std::string why = load_design("Jet.acf");
+    if (why.empty()) {
+        EXPECT_EQ(flies_as_flown_from_every_start(60), "");
+        return;
+    }
+    EXPECT_NE(why.find("Look at the thrust, fuel use and spool time on the Engines screen"), std::string::npos) << why;
+    EXPECT_EQ(why.find("propeller"), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(TrialFlight, RoundSix,
+                         testing::Values("Formula racer.acf", "Turbine helicopter.acf", "Unlimited racer.acf"));
+
+// The water starts are flown for what is meant to float, floats or a hull,
+// and only for it: the racer's roll-over on the water is no fault, a float
+// plane's or an amphibian's is, and is told in the words of its floats.
+TEST(TrialFlight, OnlyAircraftMeantToFloatMeetTheWaterStarts)
+{
+    const planestruct racer = crafted_design("round6", "Formula racer.acf");
+    // The racer on the water at full throttle: rolls over.
+    pln = racer;
+    ASSERT_EQ(load_design("Racer.acf"), "");
+    flat_world(1);
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 0, set.cus_v = 0;
+    set_fltvars(22);
+    set.parkbrake = 0;
+    float most_bank = 0;
+    crashes.clear();
+    for (int frame = 0; frame < 40 && crashes.empty(); ++frame) {
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+        msc.prd = PRD_MAX;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        most_bank = std::fmax(most_bank, std::fabs(flt.phi));
+    }
+    EXPECT_TRUE(most_bank > 90 || !crashes.empty()) << most_bank;
+
+    const struct {
+        const char* name;
+        void (*design)(planestruct&);
+        int floats;
+        const char* notice;   // "": taken
+    } rows[] = {
+        {"the trainer", [](planestruct&) {}, 0, ""},
+        {"the racer", [](planestruct&) {}, 0, ""},
+        {"a float plane", [](planestruct& p) { p.gear_type = 1, on_floats(p, 4, 0.3f); }, 1, ""},
+        {"an amphibian", [](planestruct& p) { on_floats(p, 4, 0.3f); }, 1, ""},
+        {"a flying boat, its hull without gear", [](planestruct& p) { p.gear_type = 1; }, 1, ""},
+        // The racer on floats too close together to keep it upright.
+        {"the racer as a float plane without wheels",
+         [](planestruct& p) { p.gear_type = 1, on_floats(p, 0.5f, 0.3f, 0.6f); }, 1,
+         "It rolls over where it floated at rest, on the water at idle. Look at the floats' size, spread and "
+         "height on the Fuel Tanks or Floats screen and the CG's height on the Weight & Balance screen in Fabrex."},
+        {"the racer as an amphibian", [](planestruct& p) { on_floats(p, 0.5f, 0.3f, 0.6f); }, 1,
+         "It rolls over where it floated at rest, on the water at idle. Look at the floats' size"},
+    };
+    for (const auto& r : rows) {
+        pln = std::string(r.name).find("racer") != std::string::npos ? racer : trainer_file();
+        r.design(pln);
+        std::string why = load_design("Floats.acf");
+        if (r.notice[0]) {
+            EXPECT_NE(why.find(r.notice), std::string::npos) << r.name << ": " << why;
+            EXPECT_EQ(why.find("wheels"), std::string::npos) << r.name << ": " << why;
+            EXPECT_EQ(why.find("gear"), std::string::npos) << r.name << ": " << why;
+            continue;
+        }
+        ASSERT_EQ(why, "") << r.name;
+        EXPECT_EQ(meant_to_float(), r.floats) << r.name;
+    }
+}
+
+// A skid helicopter that rolls over where it stood is sent to its skids,
+// which it has, not to a main gear's track, which it has not.
+TEST(TrialFlight, ASkidHelicopterIsToldOfItsSkids)
+{
+    pln = trainer_file();
+    pln.is_heli = 1;
+    pln.gear_type = 2;
+    // Skids a few inches apart under a tall machine, its tail rotor high.
+    pln.skidX = 0.1f, pln.skidY = -6, pln.skidZ = pln.cgZ - 4, pln.skidl = 8;
+    pln.Yarm[1] += 10;
+    pln.pmax = 600;
+    std::string why = load_design("Skids.acf");
+    EXPECT_NE(why.find("It rolls over where it stood at rest, on the runway at full throttle. Look at how far apart "
+                       "the skids stand (Skid beside) on the Landing Gear screen"),
+              std::string::npos)
+        << why;
+    EXPECT_EQ(why.find("main gear"), std::string::npos) << why;
+}
+
+// A glider with puffers at their end flies hands off; the stick at an end
+// throws it out of the air within a frame or two. The trial moves the stick,
+// with the hydraulics up as in flight, and refuses it.
+TEST(TrialFlight, ADesignThatRunsAwayWithTheStickAtAnEndIsRefused)
+{
+    auto puffer_glider = [](planestruct& p) {
+        p.numen = 0;
+        p.fusewash = 0;
+        p.m_empty = p.m_max = 60;
+        p.m_fuel = p.m_jettison = 0;
+    };
+    const float PUFF = 999999;   // ft lb, the end of the range
+    // Hands off: the same glider, its puffers fitted after the load.
+    pln = trainer_file();
+    puffer_glider(pln);
+    ASSERT_EQ(load_design("Glider.acf"), "");
+    for (float throttle : {0.0f, 1.0f}) {
+        flat_world(0);
+        pln.puffL = pln.puffM = pln.puffN = PUFF * con.ftlbtonm;
+        pln.puffEQ = 1;
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 1000, set.cus_v = 1.5f * msc.est_Vs;
+        set_fltvars(11);
+        EXPECT_EQ(fly_as_flown(10, throttle, 0, 0), "") << "hands off";
+    }
+    pln = trainer_file();
+    puffer_glider(pln);
+    pln.puffL = pln.puffM = pln.puffN = PUFF;
+    std::string why = load_design("Puffers.acf");
+    EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << why;
+    EXPECT_NE(why.find("with the stick"), std::string::npos) << why;
+}
+// The flights a user flies that the loaded mass at a cruising speed does
+// not show: the tanks run all but dry (a light airframe on gear sized for
+// its fuel), and a dive to the never-exceed speed (a light glider's long
+// wings). Each is refused saying which flight fails, or, taken, flies it a
+// minute at the longest frame period.
+TEST(TrialFlight, TheTrialFliesTheTanksAllButEmptyAndADiveToVne)
+{
+    const struct {
+        const char* name;
+        void (*design)(planestruct&);
+        const char* start;
+        int dry;
+    } rows[] = {
+        {"a 100-lb airframe carrying 900 lb of fuel, parked",
+         [](planestruct& p) {
+             p.m_empty = 100, p.m_max = 1000, p.m_fuel = 900, p.m_jettison = 0;
+             p.pmax = 40;
+         },
+         "on the runway at idle with its tanks all but empty", 1},
+        {"a 10-lb glider on long wings in a dive",
+         [](planestruct& p) {
+             p.numen = 0, p.fusewash = 0;
+             p.m_empty = p.m_max = 10, p.m_fuel = p.m_jettison = 0;
+             for (int w = 4; w <= 9; ++w) p.semilen[w] *= 2, p.Croot[w] *= 0.5f, p.Ctip[w] *= 0.5f;
+         },
+         "in the air at its never-exceed speed", 0},
+    };
+    for (const auto& r : rows) {
+        pln = trainer_file();
+        r.design(pln);
+        std::string why = load_design("Design.acf");
+        if (!why.empty()) {
+            EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << r.name << ": " << why;
+            EXPECT_NE(why.find(r.start), std::string::npos) << r.name << ": " << why;
+            continue;
+        }
+        flat_world(0);
+        set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0;
+        set.cus_Y = r.dry ? 0 : 1000;
+        set.cus_v = r.dry ? 0 : pln.Vne * con.ktstomsc;
+        set_fltvars(r.dry ? 10 : 11);
+        if (r.dry) flt.m_fuel = 0.02f, flt.m_jettison = 0;
+        EXPECT_EQ(fly_as_flown(60, 0, !r.dry, r.dry), "") << r.name;
+    }
+}

@@ -334,47 +334,31 @@ TEST_F(Designer, ADesignBreakingARuleAcrossFieldsIsSavedAndOpensWithTheRule)
     pln.is_heli = 0;
 }
 
-// Engines that, weighed as the flight weighs them, leave the rest of the
-// aircraft less than its share of the empty mass: one row just past the
-// rule for each kind of engine is saved and opens again with the notice
-// naming the engines' weight and what to change; one row just inside it
-// saves and opens without a word.
-TEST_F(Designer, EnginesTooHeavyForTheAirframeAreSavedAndOpenWithTheirWeight)
+// Engines that, weighed as the flight weighs them, would leave the rest of
+// the aircraft less than its share of the empty mass: the flight holds them
+// at that share, so a design just past it and one far past it (an unlimited
+// racer's power on the trainer) save and open without a word.
+TEST_F(Designer, HeavyEnginesAreSavedAndOpenWithoutAWord)
 {
     const struct {
         const char* what;
         int entype;
-        float lb_per_unit;   // of horsepower, or of pound of thrust
-        const char* change;
-    } kinds[] = {
-        {"piston", 1, 1.75f, "Raise the empty mass or lower the power."},
-        {"turbine", 3, 0.5f, "Raise the empty mass or lower the power."},
-        {"jet", 4, 0.18f, "Raise the empty mass or lower the thrust."},
-    };
+    } kinds[] = {{"piston", 1}, {"turbine", 3}, {"jet", 4}};
     int n = 0;
     for (const auto& k : kinds) {
-        for (int past : {0, 1}) {
+        for (float past : {1.001f, 3.0f}) {
             const std::string name = "Heavy" + std::to_string(++n) + ".acf";
             open_trainer_as(name);
             pln.entype = k.entype;
-            // The most the rule takes, and a tenth of a percent of the empty mass more.
-            float most = (1 - AIRFRAME_SHARE) * pln.m_empty / pln.numen / k.lb_per_unit;
-            float units = most * (past ? 1.001f : 0.999f);
-            if (k.entype >= 4) pln.tmax = units;
-            else pln.pmax = units;
+            float most = (1 - AIRFRAME_SHARE) * pln.m_empty / pln.numen / engine_weight_lb(k.entype, 1, 1);
+            if (k.entype >= 4) pln.tmax = most * past;
+            else pln.pmax = most * past;
             std::vector<std::string> saved, opened;
             save_and_open(name, &saved, &opened);
-            std::string what = std::string(k.what) + (past ? " just past the rule" : " just inside it");
+            std::string what = std::string(k.what) + " at " + std::to_string(past) + " of the share";
             EXPECT_STREQ(pln.C_file, name.c_str()) << what;
-            EXPECT_EQ(opened, saved) << what;
-            ASSERT_EQ(saved.size(), past ? 1u : 0u) << what << "\n" << joined(saved);
-            EXPECT_EQ(plane_range_fault() != nullptr, past == 1) << what;
-            if (!past) continue;
-            char weight[80];
-            snprintf(weight, sizeof weight, "Its engines weigh %.0f lb, which leaves ", (double)(pln.numen * units * k.lb_per_unit));
-            EXPECT_NE(saved[0].find("This aircraft has an unflyable design!"), std::string::npos) << saved[0];
-            EXPECT_NE(saved[0].find(weight), std::string::npos) << what << "\n" << saved[0];
-            EXPECT_NE(saved[0].find(k.change), std::string::npos) << what << "\n" << saved[0];
+            EXPECT_EQ(saved.size(), 0u) << what << "\n" << joined(saved);
+            EXPECT_EQ(opened.size(), 0u) << what << "\n" << joined(opened);
         }
     }
 }

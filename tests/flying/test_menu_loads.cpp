@@ -152,8 +152,8 @@ TEST_F(MenuLoads, AnAircraftRefusedFromTheMenuLeavesTheFlightAsItWas)
         {"NoPower.acf", [] { pln.pmax = 0; },
          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
         {"NoChord.acf", [] { pln.Croot[0] = 0; }, "has a chord of zero."},
-        // Engines heavier than the whole empty aircraft: a rule across fields.
-        {"Powerful.acf", [] { pln.pmax = 3 * pln.m_empty; },  "Its engines weigh [0-9]+ lb, which leaves nothing"},
+        // A propeller geared too slow to turn: a rule across fields.
+        {"SlowProp.acf", [] { pln.gearrat = 100; }, "Its propeller turns at [0-9]+ rpm at full power"},
         {"NoFoil.acf", [] { copy_bounded(pln.Tafl1[6], "Lost foil.afl", 400); },
          "An airfoil file could not be found! The name of the airfoil is:|.*Lost foil.afl|The file is used by "
          "the:|left wing 2"},
