@@ -11,9 +11,6 @@
 // resting-attitude remark only warns).
 void finishplane();
 
-// Area of the triangle P1 P2 P3.
-float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3);
-
 // Bilinear interpolation in a 3 x 3 table, z_ij at (x_i, y_j), with the y
 // grid descending (y1 > y2 > y3); beyond the grid it extrapolates the edge
 // cell.

@@ -219,6 +219,7 @@ TEST_F(FinishPlane, EnginesWeighAsTheRulesWeighThem)
     trainer();
     pln.entype = 4;
     pln.tmax = 1000;
+    pln.fusewash = 0;
     pln.m_empty = 100;   // less than the 180 lb of a 1000 lb jet
     EXPECT_TRUE(refused_at_start_up([this] { load(); },
                                     "Its engines weigh 180 lb, which leaves nothing of its 100-lb empty mass"));

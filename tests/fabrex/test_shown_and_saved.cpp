@@ -13,8 +13,11 @@
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/panel_rows.h"
 #include "toolkit/plane_file.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
+#include "tests/support/design_notices.h"
+#include "tests/support/new_aircraft.h"
 
 #include <cmath>
 #include <cstddef>
@@ -204,9 +207,11 @@ TEST_F(Designer, AHelicoptersRpmIsItsMainRotors)
     for (int n = 0; n < 3; ++n) click_digit(205, rpm, 3, 1);
     ASSERT_FLOAT_EQ(pln.omegamax, 530);
     EXPECT_EQ(plane_cross_fault(), nullptr);
+    // Still a blank to fill in, its rotor's speed no longer among the reasons.
     save_and_open("Rotor.acf", &saved, &opened);
-    EXPECT_TRUE(saved.empty()) << joined(saved);
-    EXPECT_TRUE(opened.empty()) << joined(opened);
+    ASSERT_EQ(saved.size(), 1u) << joined(saved);
+    EXPECT_EQ(saved[0].find("ft/s"), std::string::npos) << saved[0];
+    EXPECT_EQ(opened, saved);
     pln.is_heli = 0;
 }
 
@@ -357,6 +362,7 @@ TEST_F(Designer, EnginesTooHeavyForTheAirframeAreSavedAndOpenWithTheirWeight)
             const std::string name = "Heavy" + std::to_string(++n) + ".acf";
             open_trainer_as(name);
             pln.entype = k.entype;
+            pln.fusewash = k.entype < 4;   // a jet has no propwash
             // The most the rule takes, and a tenth of a percent of the empty mass more.
             float most = (1 - AIRFRAME_SHARE) * pln.m_empty / pln.numen / k.lb_per_unit;
             float units = most * (past ? 1.001f : 0.999f);
@@ -380,11 +386,11 @@ TEST_F(Designer, EnginesTooHeavyForTheAirframeAreSavedAndOpenWithTheirWeight)
 }
 
 namespace {
-// Saved and opened again, with the same notice both times when the design
-// breaks a rule across fields.
+// Saved and opened again, with the same notice both times when the
+// simulator's load would refuse the design.
 void saves_and_opens(const std::string& what, int up)
 {
-    const char* why = plane_cross_fault();
+    const char* why = plane_range_fault();
     const std::string rule = why ? why : "";
     std::vector<std::string> saved, opened;
     save_and_open("Ends.acf", &saved, &opened);
@@ -432,4 +438,29 @@ TEST_F(Designer, WhateverTheFieldsTakeIsSavedAndOpensAgain)
             }
         }
     }
+}
+
+// Fabrex's notice at save lists, in the load's words and order, every reason
+// the simulator's load refuses the design for, and is shown exactly when the
+// load refuses it (the load's side of the table: tests/fabrex_flight). A new
+// aircraft is a blank to fill in: one notice lists what is still to enter.
+TEST_F(Designer, TheSaveNoticeListsEveryReasonTheLoadRefusesFor)
+{
+    int n = 0;
+    for (const design_row& row : design_rows()) {
+        const std::string name = "Row" + std::to_string(++n) + ".acf";
+        switch (row.base) {
+        case NEW_AIRPLANE: APPLICATION_handlemenu(510); break;
+        case NEW_HELICOPTER: APPLICATION_handlemenu(511); break;
+        case TRAINER: open_trainer_as(name); break;
+        case HELICOPTER: new_helicopter(530, 1); break;
+        }
+        if (row.change) row.change();
+        std::vector<std::string> saved, opened;
+        save_and_open(name, &saved, &opened);
+        EXPECT_EQ(opened, saved) << row.what;
+        ASSERT_EQ(saved.size(), row.reasons.empty() ? 0u : 1u) << row.what << "\n" << joined(saved);
+        if (!saved.empty()) EXPECT_TRUE(lists_exactly(saved[0], row.reasons)) << row.what << "\n" << saved[0];
+    }
+    pln.is_heli = 0;
 }
