@@ -50,18 +50,26 @@ void tell_design_fault()
     for (int k = 0; k < n; ++k) told[count++] = found[k].line[found[k].reason];
     if (panel_rows_overfull(pln.ins_of_loc)) told[count++] = panel_rows_alert[1];
     if (count == 1) return;
-    // The heading and the reasons run on through the alert's four lines.
+    // The heading and the reasons run on through the alert's four lines; the
+    // last keeps room to say how many more there are, should they not fit.
     char lines[4][400] = {};
     int k = 0;
     for (int line = 0; k < count && line < 4;) {
-        char joined[800];
+        char joined[800], with_more[820];
         snprintf(joined, sizeof joined, "%s%s%s", lines[line], *lines[line] ? " " : "", told[k]);
-        if (alert_line_fits(joined) || !*lines[line]) {
+        snprintf(with_more, sizeof with_more, "%s And %d more.", joined, count);
+        const int last = line == 3 && k < count - 1;
+        if (alert_line_fits(last ? with_more : joined) || !*lines[line]) {
             copy_bounded(lines[line], joined, 400);
             ++k;
         } else {
             ++line;
         }
+    }
+    if (k < count) {
+        char more[40];
+        snprintf(more, sizeof more, " And %d more.", count - k);
+        strncat(lines[3], more, sizeof lines[3] - strlen(lines[3]) - 1);
     }
     MACIBM_alert(lines[0], lines[1], lines[2], lines[3], ALERT_NOTICE);
 }

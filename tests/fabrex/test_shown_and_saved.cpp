@@ -464,3 +464,22 @@ TEST_F(Designer, TheSaveNoticeListsEveryReasonTheLoadRefusesFor)
     }
     pln.is_heli = 0;
 }
+
+// More reasons than one notice holds: it lists the first and says how many
+// more there are.
+TEST_F(Designer, ANoticeTooShortForEveryReasonSaysHowManyMore)
+{
+    APPLICATION_handlemenu(510);
+    for (int p = 4; p <= 13; ++p) pln.semilen[p] = 5;   // surfaces without chords
+    static plane_refusal found[MAX_REFUSALS];
+    const int n = plane_refusals(found);
+    std::vector<std::string> saved, opened;
+    save_and_open("Many.acf", &saved, &opened);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(opened, saved);
+    int shown = 0;
+    while (shown < n && saved[0].find(found[shown].line[found[shown].reason]) != std::string::npos) ++shown;
+    ASSERT_GT(shown, 10);
+    ASSERT_LT(shown, n);
+    EXPECT_NE(saved[0].find(" And " + std::to_string(n - shown) + " more."), std::string::npos) << saved[0];
+}
