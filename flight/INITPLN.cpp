@@ -11,7 +11,7 @@
 #include "trial_flight.h"
 #include "records/flight_state.h"
 #include "records/cockpit_state.h"
-#include "toolkit/plane_ranges.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "flight/aircraft_sounds.h"
@@ -214,40 +214,16 @@ void set_equipment_flags()
     pln.us_alt = intrange(env.lat_sou, 24, 50) && intrange(env.lon_wes, -180, -60);
 }
 
-// The loader's notice for a design that would put infinities into the
-// flight model; `why` names what is wrong.
-void refuse_unflyable(const char* why)
+void refuse_with(const plane_refusal& r)
 {
-    char which[400];
-    C_plus_C("The airplane in question is: ", pln.C_file, which);
-    refuse_aircraft("This aircraft has an unflyable design!", why,
-                 "The flight model cannot fly it: correct the design in Fabrex.", which);
+    refuse_aircraft(r.line[0], r.line[1], r.line[2], r.line[3]);
 }
 
-// Values that would put a division by zero, an infinity or an array index
-// out of range into the derivation or the flight.
-void refuse_what_cannot_fly()
+// The loader's notice for a design the flight model cannot fly; `why`
+// names what is wrong.
+void refuse_unflyable(const char* why)
 {
-    static char why[400];
-    if (pln.entype >= 1 && pln.entype <= 3 && pln.gearrat <= 0)
-        refuse_unflyable("Its engine has a gear ratio of zero, so the engine cannot turn the propeller.");
-    if (pln.gear_type == 2 && pln.skidl <= 0) refuse_unflyable("Its skids have a length of zero.");
-    for (int p = 0; p < PARTS_WITH_ELEMENTS; ++p) {
-        if (!have_this_part(p)) continue;
-        const char* name = part_name(p);
-        if (pln.Croot[p] <= 0 || pln.Ctip[p] <= 0) {
-            snprintf(why, sizeof why, "The %s has a chord of zero.", name);
-            refuse_unflyable(why);
-        }
-        if (p <= 3 && pln.semilen[p] <= 0) {
-            snprintf(why, sizeof why, "The %s has a radius of zero.", name);
-            refuse_unflyable(why);
-        }
-        if (std::fabs(pln.sweep1[p]) >= 90 || (pln.varsweepEQ[p] && std::fabs(pln.sweep2[p]) >= 90)) {
-            snprintf(why, sizeof why, "The %s is swept 90 degrees or more.", name);
-            refuse_unflyable(why);
-        }
-    }
+    refuse_with(unflyable_refusal(why));
 }
 
 void set_element_flags(int p, int e)
@@ -501,7 +477,10 @@ int derive_plane()
     unflyable = 0;
     // A new aircraft never inherits the last one's overspeed damage.
     flt.over_vne = 0;
-    if (const char* why = plane_range_fault()) refuse_unflyable(why);
+    // Everything that needs no flight is judged on the file's record, as
+    // Fabrex judges it at save and open; the first reason is told.
+    static plane_refusal found[MAX_REFUSALS];
+    if (plane_refusals(found)) refuse_with(found[0]);
     if (unflyable) return 0;
     clear_derived_fields();
     log_header();
@@ -509,8 +488,6 @@ int derive_plane()
     convert_to_SI();
     make_cg_relative();
     set_equipment_flags();
-    refuse_what_cannot_fly();
-    if (unflyable) return 0;
 
     init_panel_layout();
     if (unflyable) return 0;

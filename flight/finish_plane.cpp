@@ -412,17 +412,6 @@ void find_stream_angles()
     }
 }
 
-void fatal(const char* l1, const char* l2, const char* l3, const char* l4)
-{
-    refuse_aircraft(l1, l2, l3, l4);
-}
-
-void physics_alert(const char* first_line)
-{
-    fatal(first_line, "This defies the immutable laws of physics!", "Please do not defy the immutable laws of physics!",
-          pln.C_file);
-}
-
 int any_negative_drag()
 {
     for (int p = 0; p <= 13; ++p)
@@ -433,158 +422,18 @@ int any_negative_drag()
     return 0;
 }
 
-int any_flying_surface()
-{
-    for (int p = 4; p <= 13; ++p)
-        if (have_this_part(p)) return 1;
-    return 0;
-}
-
-float total_surface_area()
-{
-    float area = 0;
-    for (int s = 0; s < 10; ++s)
-        for (int r = 0; r < 8; ++r) {
-            const float(*X)[16] = pln.body_X[18];
-            const float(*Y)[16] = pln.body_Y[18];
-            const float(*Z)[16] = pln.body_Z[18];
-            area += findarea(X[s][r], Y[s][r], Z[s][r], X[s][r + 1], Y[s][r + 1], Z[s][r + 1], X[s + 1][r + 1],
-                             Y[s + 1][r + 1], Z[s + 1][r + 1]);
-            area += findarea(X[s][r], Y[s][r], Z[s][r], X[s + 1][r], Y[s + 1][r], Z[s + 1][r], X[s + 1][r + 1],
-                             Y[s + 1][r + 1], Z[s + 1][r + 1]);
-        }
-    for (int p = 4; p <= 17; ++p)
-        if (have_this_part(p))
-            for (int e = 0; e < pln.els[p]; ++e) area += pln.s[p][e];
-    return area;
-}
-
-// In this order; all refuse the aircraft except the resting-attitude remark.
+// The checks that need the airfoils and the gear at rest; the others are
+// judged on the file's record before the derivation (design_checks.h).
 void check_design()
 {
-    int airplane = !pln.is_heli;
-    int piston_or_turbine = pln.entype >= 1 && pln.entype <= 3;
-    const char* tail_types = "There are 2 different tail-types in Korvan: STABILIZER and STABILATOR.";
-
-    if (airplane && pln.Vno == 0) fatal("You entered a Vno of zero!", "You need to change this in Fabrex.", "", "");
-    if (airplane && pln.Vne == 0) fatal("You entered a Vne of zero!", "You need to change this in Fabrex.", "", "");
-    if (pln.m_empty < 1) physics_alert("You have entered an empty weight of zero!");
-    if (pln.m_max < 1) physics_alert("You have entered a maximum weight of zero!");
-    if ((pln.entype == 1 || pln.entype == 2) && pln.mpmax < 0.1f)
-        fatal("You have entered a maximum manifold pressure in Fabrex of 0!",
-              "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
-              "Enter a correct maximum manifold pressure in Fabrex... probably 29.9 for normally-aspirated engines.", "");
     if (any_negative_drag())
-        fatal("An airfoil used by this aircraft has negative drag at some angle of attack!",
-              "You cannot change the laws of physics! Modify any impossible airfoils in 'Sectra' to have positive drag!",
-              "", "");
-    for (int s = 1; s <= 10; ++s)
-        if (pln.body_Z[18][s][0] == pln.body_Z[18][s - 1][0])
-            fatal("You have entered a fuselage with at least two sections at the same station!",
-                  "In other words, the longitudinal location of two fuselage cross-sections is the same.",
-                  "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Fabrex.");
-    if (pln.paneltype == 2 && (pln.supptype == 3 || pln.supptype == 6))
-        fatal("You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL.",
-              "However, you have selected either the Argus or weather-radar as the equipment option.",
-              "The glass panel contains all the information of both the Argus and weather radar systems.",
-              "Therefore you need to change your equipment type to some other option.");
-    if (pln.m_empty > pln.m_max)
-        fatal("You have selected an empty weight that is greater than the maximum weight for this airplane!",
-              "Go into Fabrex and set the empty weight to less than the maximum weight!", "The airplane in question is:",
-              pln.C_file);
-    if (pln.hstabtype == 1 && pln.hstbtrimmax > 0.01f)
-        fatal(tail_types, "You select the tail type for your airplane in the Fabrex Horizontal Stabilizer screen.",
-              "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically set as a fraction of the full travel).",
-              "You have selected a trim, though. Go into Fabrex and set the STABILIZER trim to 0, or set the tail-type to STABILIZER.");
-    if (pln.hstabtype == 1 && have_this_part(10)) {
-        for (int e = 0; e < pln.els[10]; ++e)
-            if (pln.elev[10][e])
-                fatal(tail_types, "With STABILIZERS, an elevator moves for pitch control.",
-                      "With STABILATORS, the whole tail moves for pitch control.",
-                      "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Fabrex.");
-    }
-    if (pln.fusewash && (pln.entype == 0 || is_jet()))
-        fatal("You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
-              "This has me very confused.",
-              "Select reciprocating or turboprop engines, or select the fuselage as NOT being in propwash.",
-              "Do this in 'Fabrex'.");
-    if (pln.vectEQ && piston_or_turbine && (pln.elevcyclic == 0 || pln.ailncyclic == 0) &&
-        (pln.puffL == 0 || pln.puffM == 0))
-        fatal("This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
-              "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
-              "...or check the aircraft as being NON-VECTORED THRUST in Sectra, 'engines' menu.");
-    if (pln.vectEQ && is_jet() && (pln.puffL == 0 || pln.puffM == 0))
-        fatal("The puffer moments in pitch and roll are zero.",
-              "This will not allow you to manuever the aircraft in pitch or roll.",
-              "Put in some puffers for pitch and roll control....",
-              "...you can use differential vectoring for rudder control.");
-    if (airplane && !any_flying_surface())
-        fatal("This aircraft has no flying surfaces!", "You must have at least a stabilizer or something on the airplane!",
-              "Put on a wing or stabilizer or something in Fabrex.", "");
-    // Vertical surfaces alone (or one side only) give no stall speed.
-    if (airplane && left_lifting_area() <= 0)
-        fatal("This aircraft has no wing or horizontal stabilizer on each side!",
-              "Vertical stabilizers alone cannot hold it up, so it has no stall speed.",
-              "Put on a wing or horizontal stabilizer (left and right) in Fabrex.", "");
-    // The mass has to be spread over something.
-    if (total_surface_area() <= 0)
-        fatal("This aircraft has no fuselage and no flying surfaces at all!",
-              "Its mass cannot be spread over anything, so it cannot turn.",
-              "Give it a fuselage or flying surfaces in Fabrex.", "");
+        refuse_aircraft("An airfoil used by this aircraft has negative drag at some angle of attack!",
+                        "You cannot change the laws of physics! Modify any impossible airfoils in 'Sectra' to have positive drag!",
+                        "", "");
     if (std::fabs(fltwrap(pln.the_eqlbm, -180, 180)) > 30)
         MACIBM_alert("This thing sits on the ground with an excessive attitute.",
                      "Check up on the landing gear locations and heights in Fabrex.", "",
                      "I will let you go flying, but you may encounter problems on the ground.", ALERT_NOTICE);
-    if (pln.vectEQ) {
-        for (int i = 0; i < 4; ++i)
-            if (std::fabs(pln.vertcant[i]) > 0.01f)
-                fatal("This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
-                      "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Fabrex.",
-                      "Call customer support if niether of these options is feasible.", "");
-    }
-    int varsweep = pln.varsweepEQ[4] || pln.varsweepEQ[6] || pln.varsweepEQ[8] || pln.varsweepEQ[10];
-    if (pln.vectEQ && varsweep)
-        fatal("Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
-              "This is not allowed because the thrust vector and wing-sweep controls will overlap on the engine control console.",
-              "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Fabrex.");
-    if (pln.autosweepEQ && !varsweep)
-        fatal("Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
-              "...yet neither the wings nor the horizontal stabilizer are selected for variable sweep!", "This is untenable.",
-              "Correct the problem in Fabrex.");
-    if (pln.gear_type == 2 && (pln.skidZ > 0 || pln.skidZ + pln.skidl < 0))
-        fatal("The center of gravity is not between the front and back of the skid!",
-              "This will result in a machine that falls on it's nose or tail on the ground!", "", "");
-    if (pln.gear_type > 2) {
-        float n = pln.ngearZ, m = pln.mgearZ;
-        // A nose wheel right at the centre of gravity would carry it all and
-        // leave the mains without a spring.
-        if ((n <= 0 && m <= 0) || (n >= 0 && m >= 0))
-            fatal("The center of gravity is not between the nose gear and the main gear!",
-                  "This will result in a plane that falls on it's nose or tail on the ground!",
-                  "Keep the CG between the landing gear by using 'Fabrex' to enter the gear and CG in the right place", "");
-    }
-    if (piston_or_turbine && pln.omegamin > pln.omegamax)
-        fatal("You entered an idle rpm greater then the maximum engine rpm in Fabrex!",
-              "That is not possible. Go back into Fabrex, select the 'Engine' screen, and enter the engine rpm data.",
-              "The airplane in question is:", pln.C_file);
-    if (piston_or_turbine && pln.omegamax <= 0)
-        fatal("You entered a maximum engine rpm of zero in Fabrex!",
-              "That is not possible. Go back into Fabrex, select the 'Engine' screen, and enter the engine rpm data.",
-              "The airplane in question is:", pln.C_file);
-    if (piston_or_turbine && pln.pmax < 1)
-        fatal("You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!",
-              "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type.",
-              "The airplane in question is:", pln.C_file);
-    if (is_jet() && pln.tmax < 1)
-        fatal("You requested a jet engine in Fabrex, but have entered an engine thrust of zero!",
-              "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
-              "The airplane in question is:", pln.C_file);
-    if (pln.is_heli && is_jet())
-        fatal("You are using a jet engine on this helicopter!", "Helicopters may use reciprocating or turboprop engines only.",
-              "Generate a turboprop engine in Sectra, and select that engine for your helicopter in Fabrex.", "");
-    if (pln.is_heli && pln.entype == 0)
-        fatal("You have selected no engines for your helicopter!",
-              "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
 }
 } // namespace
 
@@ -595,14 +444,6 @@ float body_section_area(int body, int s)
         area += 2 * ((pln.body_X[body][s][r - 1] + pln.body_X[body][s][r]) / 2) *
                 (pln.body_Y[body][s][r - 1] - pln.body_Y[body][s][r]);
     return area;
-}
-
-float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3)
-{
-    float ax = x2 - x1, ay = y2 - y1, az = z2 - z1;
-    float bx = x3 - x1, by = y3 - y1, bz = z3 - z1;
-    float cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-    return 0.5f * std::sqrt(cx * cx + cy * cy + cz * cz);
 }
 
 float interp9(float x1, float x2, float x3, float y1, float y2, float y3, float z11, float z21, float z31,

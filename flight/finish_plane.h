@@ -1,6 +1,7 @@
 // Completion of a loaded aircraft: mass distribution, body areas, slats,
 // flaps, gear springs and resting attitude, stall speed estimate, downwash
-// and propwash maps, and the design checks that refuse what cannot fly.
+// and propwash maps, and the design checks that need the airfoils and the
+// gear at rest (the others judge the file's record: toolkit/design_checks.h).
 #pragma once
 
 #include "toolkit/part_geometry.h"

@@ -46,6 +46,8 @@ void read_resolution_file();
 void MACIBM_startwind(int index);
 // Kind ALERT_NUMBER shows the fourth line as given; a number goes through MACIBM_alert_number.
 void MACIBM_alert(const char* C_string1, const char* C_string2, const char* C_string3, const char* C_string4, int type);
+// 1 when `text` shows whole as one line of an alert (four rows of the box).
+int alert_line_fits(const char* text);
 // The fatal alert whose fourth line is a whole number (kind ALERT_NUMBER).
 void MACIBM_alert_number(const char* C_string1, const char* C_string2, const char* C_string3, int number);
 // "Save changes to " name " first?": 1 Save, 2 Don't Save, 3 Cancel.

@@ -12,6 +12,11 @@
 #include <cstring>
 
 namespace {
+// The alert's four lines stand 40 units apart, rows of text 10: each line
+// wraps into at most four rows of its width.
+const float ALERT_LINE_WIDTH = 380;
+const int ALERT_LINE_ROWS = 4;
+
 // A button's two raised (or pressed) frames around (x, y) .. (x + w, y + h).
 void button_frames(float x, float y, float w, float h, int convex)
 {
@@ -161,7 +166,7 @@ void draw_toolkit_window(int index)
     switch (index) {
     case 996: {
         const char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
-        for (int k = 0; k < 4; ++k) OGL_string(29, 10, 180.0f - 40 * k, lines[k], 380, 6);
+        for (int k = 0; k < 4; ++k) OGL_string(29, 10, 180.0f - 40 * k, lines[k], ALERT_LINE_WIDTH, 6);
         OGL_string(29, 195, 19, "O.K.", 999, 6);
         button_frames(20, 15, 360, 14, 1);
         break;
@@ -215,6 +220,12 @@ void MACIBM_alert(const char* C_string1, const char* C_string2, const char* C_st
     // line is text whatever the kind, never read as an int.
     copy_bounded(g_cs4, C_string4, 400);
     show_alert(type);
+}
+
+int alert_line_fits(const char* text)
+{
+    const int n = (int)strlen(text);
+    return n < 400 && OGL_string_fit(text, ALERT_LINE_WIDTH, 6, ALERT_LINE_ROWS) == n;
 }
 
 void MACIBM_alert_number(const char* C_string1, const char* C_string2, const char* C_string3, int number)

@@ -125,3 +125,11 @@ const char* part_name(int EN)
     if (pln.is_heli && EN == 1) return "tail rotor";
     return names[EN];
 }
+
+float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3)
+{
+    float ax = x2 - x1, ay = y2 - y1, az = z2 - z1;
+    float bx = x3 - x1, by = y3 - y1, bz = z3 - z1;
+    float cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
+    return 0.5f * std::sqrt(cx * cx + cy * cy + cz * cz);
+}

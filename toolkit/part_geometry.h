@@ -37,3 +37,6 @@ const char* part_name(int EN);
 
 // Origin of the part; outputs untouched for a part it has none for.
 void get_body_os(int en, float* xos, float* yos, float* zos);
+
+// Area of the triangle P1 P2 P3.
+float findarea(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3);

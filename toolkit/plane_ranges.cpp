@@ -58,7 +58,9 @@ const plane_field_range* plane_field_ranges(int* n)
         FIELD(fuse_cd, 0, 100), FIELD(misc_X, -LEN, LEN), FIELD(misc_Y, -LEN, LEN), FIELD(misc_Z, -LEN, LEN),
         FIELD(body_r, -LEN, LEN), BODY(body_X, -CHORD, CHORD), BODY(body_Y, -CHORD, CHORD), BODY(body_Z, -CHORD, CHORD),
         FIELD(cgZ, -LEN, LEN), FIELD(cgY, -LEN, LEN),
-        DIVISOR(m_empty, 0, 1, BIG), FIELD(m_max, 0, BIG), FIELD(m_fuel, 0, BIG), FIELD(m_jettison, 0, BIG),
+        // The least mass the flight takes is a load check of its own, told
+        // in pounds with the figure needed (design_checks.cpp).
+        FIELD(m_empty, 0, BIG), FIELD(m_max, 0, BIG), FIELD(m_fuel, 0, BIG), FIELD(m_jettison, 0, BIG),
         FIELD(nwsteer, -ANG, ANG),
         FIELD(skidX, -LEN, LEN), FIELD(skidY, -LEN, LEN), FIELD(skidZ, -LEN, LEN), FIELD(skidl, -LEN, LEN),
         FIELD(ngearZ, -LEN, LEN), FIELD(ngearY, -LEN, LEN), FIELD(mgearZ, -LEN, LEN), FIELD(mgearX, -LEN, LEN),
@@ -263,10 +265,4 @@ float engine_mass_share(int numen, float engine_lb, float empty_lb)
 const char* plane_cross_fault()
 {
     return engine_fault();
-}
-
-const char* plane_range_fault()
-{
-    if (const char* why = plane_field_fault()) return why;
-    return plane_cross_fault();
 }

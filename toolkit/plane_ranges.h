@@ -1,13 +1,12 @@
 // The range every numeric field of the aircraft file can sensibly hold.
 #pragma once
 
-// Checks the aircraft record as read from its file (file units, before any
-// derivation). Returns 0 when every value is a finite number in its range,
-// else the reason the design is refused, naming the field and its value.
-const char* plane_range_fault();
-// The two halves of that check: each field and count on its own (a record
-// that fails here cannot even be shown safely), and the rules that hang on
-// more than one field (a design that can be shown and mended).
+// Checks of the aircraft record as read from its file (file units, before
+// any derivation), each returning 0 when it passes, else the reason the
+// design is refused: each field and count on its own, a finite number in its
+// range (a record that fails here cannot even be shown safely), and the
+// rules that hang on more than one field (a design that can be shown and
+// mended). All the load's refusals together: design_checks.h.
 const char* plane_field_fault();
 const char* plane_cross_fault();
 

@@ -5,6 +5,7 @@
 #include "aircraft_editor/default_plane.h"
 #include "cockpit/P_INIT.h"
 #include "flight/INITPLN.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
@@ -41,7 +42,6 @@ TEST_F(FieldRanges, SingleFieldsThatWouldFlyAsNaNAreRefused)
         // Divisors of the flight: a ratio of 1e-30 turned the engine to NaN in its first second.
         {"gear ratio 1e-30", [] { pln.gearrat = 1e-30f; }, "Its gearrat of 1e-30 is neither 0 nor between 0\\.01 and 100\\."},
         {"chord 1e-30", [] { pln.Croot[4] = 1e-30f; }, "Its Croot\\[4\\] of 1e-30 is neither 0 nor"},
-        {"empty mass 1e-30", [] { pln.m_empty = 1e-30f; }, "Its m_empty of 1e-30 is neither 0 nor"},
         {"engine kind 9", [] { pln.entype = 9; }, "Its entype of 9 lies outside 0 to 5\\."},
         // Accepted by each field alone, yet the flight swings without bound within a second.
         {"Vne 1 kt", [] { pln.Vne = 1; }, "Its Vne of 1 is neither 0 nor between 10 and 5000\\."},
@@ -79,10 +79,11 @@ TEST_F(FieldRanges, TheTrainerAndTheEditorsDefaultPass)
     load();
     EXPECT_TRUE(caught_alerts.empty());
     EXPECT_GT(pln.miprop[0], 0);
+    // A new aircraft is a blank to fill in, every field in its range.
     for (int heli : {0, 1}) {
         pln.is_heli = heli;
         fabrex::setup_baseplane("Untitled.acf", "Untitled.acf");
-        const char* why = plane_range_fault();
+        const char* why = plane_field_fault();
         EXPECT_EQ(why, nullptr) << heli << ": " << why;
     }
 }

@@ -18,6 +18,7 @@
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_file.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
 

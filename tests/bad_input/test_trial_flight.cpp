@@ -24,6 +24,7 @@
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/part_geometry.h"
 #include "toolkit/plane_file.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
 

@@ -74,13 +74,21 @@ void open_from_scratch()
     frames(2);
 }
 
-// File › Save As, taking the offered name with Enter.
-void save_as_with_enter()
+// Enter in a frame of its own: takes the chooser's offer, or closes a notice.
+void enter_in_a_frame()
 {
     end_frame();
     plat_event enter{PLAT_KEY_DOWN, 13, 0, 0};
     plat_inject_event(&enter);
     end_frame();
+}
+
+// File › Save As, taking the offered name with Enter (and closing the notice
+// that a design the simulator would refuse is saved with).
+void save_as_with_enter(int notice = 0)
+{
+    enter_in_a_frame();
+    if (notice) enter_in_a_frame();
     APPLICATION_handlemenu(103);
     frames(2);
 }
@@ -114,15 +122,20 @@ TEST(FabrexLooking, EveryScreenSeenThenSavedGivesTheFileOpened)
                                aircraft_less_names(PROGRAM_DIR "/Aircraft/Trainer.acf")),
               -1);
 
+    // A new aircraft is a blank: each save tells what is still to enter.
     for (int mode : {511, 510}) {
         APPLICATION_handlemenu(mode);
         frames(2);
-        save_as_with_enter();
+        g_cs1[0] = 0;
+        save_as_with_enter(1);
+        EXPECT_EQ(std::string(g_cs1).find("This aircraft has an unflyable design!"), 0u) << g_cs1;
+        EXPECT_EQ(mnw.topwin, 0) << mode;
         const std::string path = scratch + "/Untitled.acf";
         ASSERT_EQ(std::string(pln.C_path), path) << mode;
         const std::vector<char> saved = bytes(path);
         ASSERT_GT(saved.size(), sizeof(planestruct)) << mode;
         visit_every_screen();
+        enter_in_a_frame();
         APPLICATION_handlemenu(102);
         frames(1);
         EXPECT_EQ(first_difference(bytes(path), saved), -1) << mode;

@@ -13,8 +13,11 @@
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/panel_rows.h"
 #include "toolkit/plane_file.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
+#include "tests/support/design_notices.h"
+#include "tests/support/new_aircraft.h"
 
 #include <cmath>
 #include <cstddef>
@@ -204,9 +207,11 @@ TEST_F(Designer, AHelicoptersRpmIsItsMainRotors)
     for (int n = 0; n < 3; ++n) click_digit(205, rpm, 3, 1);
     ASSERT_FLOAT_EQ(pln.omegamax, 530);
     EXPECT_EQ(plane_cross_fault(), nullptr);
+    // Still a blank to fill in, its rotor's speed no longer among the reasons.
     save_and_open("Rotor.acf", &saved, &opened);
-    EXPECT_TRUE(saved.empty()) << joined(saved);
-    EXPECT_TRUE(opened.empty()) << joined(opened);
+    ASSERT_EQ(saved.size(), 1u) << joined(saved);
+    EXPECT_EQ(saved[0].find("ft/s"), std::string::npos) << saved[0];
+    EXPECT_EQ(opened, saved);
     pln.is_heli = 0;
 }
 
@@ -350,6 +355,7 @@ TEST_F(Designer, HeavyEnginesAreSavedAndOpenWithoutAWord)
             const std::string name = "Heavy" + std::to_string(++n) + ".acf";
             open_trainer_as(name);
             pln.entype = k.entype;
+            pln.fusewash = k.entype < 4;   // a jet has no propwash
             float most = (1 - AIRFRAME_SHARE) * pln.m_empty / pln.numen / engine_weight_lb(k.entype, 1, 1);
             if (k.entype >= 4) pln.tmax = most * past;
             else pln.pmax = most * past;
@@ -364,11 +370,11 @@ TEST_F(Designer, HeavyEnginesAreSavedAndOpenWithoutAWord)
 }
 
 namespace {
-// Saved and opened again, with the same notice both times when the design
-// breaks a rule across fields.
+// Saved and opened again, with the same notice both times when the
+// simulator's load would refuse the design.
 void saves_and_opens(const std::string& what, int up)
 {
-    const char* why = plane_cross_fault();
+    const char* why = plane_range_fault();
     const std::string rule = why ? why : "";
     std::vector<std::string> saved, opened;
     save_and_open("Ends.acf", &saved, &opened);
@@ -416,4 +422,48 @@ TEST_F(Designer, WhateverTheFieldsTakeIsSavedAndOpensAgain)
             }
         }
     }
+}
+
+// Fabrex's notice at save lists, in the load's words and order, every reason
+// the simulator's load refuses the design for, and is shown exactly when the
+// load refuses it (the load's side of the table: tests/fabrex_flight). A new
+// aircraft is a blank to fill in: one notice lists what is still to enter.
+TEST_F(Designer, TheSaveNoticeListsEveryReasonTheLoadRefusesFor)
+{
+    int n = 0;
+    for (const design_row& row : design_rows()) {
+        const std::string name = "Row" + std::to_string(++n) + ".acf";
+        switch (row.base) {
+        case NEW_AIRPLANE: APPLICATION_handlemenu(510); break;
+        case NEW_HELICOPTER: APPLICATION_handlemenu(511); break;
+        case TRAINER: open_trainer_as(name); break;
+        case HELICOPTER: new_helicopter(530, 1); break;
+        }
+        if (row.change) row.change();
+        std::vector<std::string> saved, opened;
+        save_and_open(name, &saved, &opened);
+        EXPECT_EQ(opened, saved) << row.what;
+        ASSERT_EQ(saved.size(), row.reasons.empty() ? 0u : 1u) << row.what << "\n" << joined(saved);
+        if (!saved.empty()) EXPECT_TRUE(lists_exactly(saved[0], row.reasons)) << row.what << "\n" << saved[0];
+    }
+    pln.is_heli = 0;
+}
+
+// More reasons than one notice holds: it lists the first and says how many
+// more there are.
+TEST_F(Designer, ANoticeTooShortForEveryReasonSaysHowManyMore)
+{
+    APPLICATION_handlemenu(510);
+    for (int p = 4; p <= 13; ++p) pln.semilen[p] = 5;   // surfaces without chords
+    static plane_refusal found[MAX_REFUSALS];
+    const int n = plane_refusals(found);
+    std::vector<std::string> saved, opened;
+    save_and_open("Many.acf", &saved, &opened);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(opened, saved);
+    int shown = 0;
+    while (shown < n && saved[0].find(found[shown].line[found[shown].reason]) != std::string::npos) ++shown;
+    ASSERT_GT(shown, 10);
+    ASSERT_LT(shown, n);
+    EXPECT_NE(saved[0].find(" And " + std::to_string(n - shown) + " more."), std::string::npos) << saved[0];
 }

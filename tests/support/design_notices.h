@@ -1,0 +1,25 @@
+// Test support: designs whose fate is known before any flight, shared by the
+// editor's tests (Fabrex's notice at save) and the simulator's (the load's
+// refusal): File › New of either mode, the bundled trainer and a helicopter
+// made through the screens, each as it stands or with one field left at 0.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum design_base { NEW_AIRPLANE, NEW_HELICOPTER, TRAINER, HELICOPTER };
+
+struct design_row {
+    const char* what;
+    design_base base;
+    void (*change)();                  // on the base in pln (file units), or none
+    std::vector<std::string> reasons;  // in the load's words and order; none: taken
+};
+
+const std::vector<design_row>& design_rows();
+
+// Fabrex's notice: its heading, then the reasons.
+extern const char* const NOTICE_HEADING;
+// Whether `notice` holds the heading and the reasons, each once and in this
+// order, and nothing else.
+bool lists_exactly(const std::string& notice, const std::vector<std::string>& reasons);

@@ -1,0 +1,292 @@
+#include "design_checks.h"
+
+#include "HL_FUNCT.h"
+#include "HL_TYPES.h"
+#include "part_geometry.h"
+#include "plane_ranges.h"
+#include "plane_record.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+const float FT_M = 0.3048f, HP_W = 745.7f, LBF_N = 4.448222f;
+
+plane_refusal* found_at;
+int found;
+
+void refuse(const char* l1, const char* l2, const char* l3, const char* l4, int reason = 0)
+{
+    if (found >= MAX_REFUSALS) return;
+    plane_refusal& r = found_at[found++];
+    const char* lines[4] = {l1, l2, l3, l4};
+    for (int k = 0; k < 4; ++k) copy_bounded(r.line[k], lines[k], 400);
+    r.reason = reason;
+}
+
+void refuse_unflyable(const char* why)
+{
+    if (found < MAX_REFUSALS) found_at[found++] = unflyable_refusal(why);
+}
+
+void physics(const char* first)
+{
+    refuse(first, "This defies the immutable laws of physics!", "Please do not defy the immutable laws of physics!",
+           pln.C_file);
+}
+
+// A mass of zero defies physics; one below the flight model's least is
+// told in the designer's pounds with the figure needed.
+void mass_check(float lb, const char* zero, const char* which, const char* field)
+{
+    if (lb >= LEAST_MASS_LB) return;
+    if (lb <= 0) return physics(zero);
+    char why[400], enter[400];
+    snprintf(why, sizeof why, "You have entered %s of %g lb: the flight model needs at least %.3f lb (1 kg)!",
+             which, (double)lb, (double)LEAST_MASS_LB);
+    snprintf(enter, sizeof enter, "Enter the %s in Fabrex.", field);
+    refuse(why, enter, "The airplane in question is:", pln.C_file);
+}
+
+// The load leaves no engine type on an aircraft of no engines.
+int engine_type()
+{
+    return pln.numen == 0 ? 0 : pln.entype;
+}
+
+// The flight asks have_this_part of the record in metres: a lifting part
+// of less than 0.05 m (0.16 ft) is not there.
+int flown_part(int p)
+{
+    if (!have_this_part(p)) return 0;
+    return p < 4 || p > 17 || pln.semilen[p] * FT_M > 0.05f;
+}
+
+// Values that would put a division by zero, an infinity or an array index
+// out of range into the derivation or the flight.
+void refuse_what_cannot_fly()
+{
+    char why[400];
+    int entype = engine_type();
+    if (entype >= 1 && entype <= 3 && pln.gearrat <= 0)
+        refuse_unflyable("Its engine has a gear ratio of zero, so the engine cannot turn the propeller.");
+    if (pln.gear_type == 2 && pln.skidl <= 0) refuse_unflyable("Its skids have a length of zero.");
+    for (int p = 0; p < 18; ++p) {
+        if (!flown_part(p)) continue;
+        const char* name = part_name(p);
+        if (pln.Croot[p] <= 0 || pln.Ctip[p] <= 0) {
+            snprintf(why, sizeof why, "The %s has a chord of zero.", name);
+            refuse_unflyable(why);
+        }
+        if (p <= 3 && pln.semilen[p] <= 0) {
+            snprintf(why, sizeof why, "The %s has a radius of zero.", name);
+            refuse_unflyable(why);
+        }
+        const float sweep = fltwrap(pln.sweep1[p], -180, 180), swept = fltwrap(pln.sweep2[p], -180, 180);
+        if (std::fabs(sweep) >= 90 || (pln.varsweepEQ[p] && std::fabs(swept) >= 90)) {
+            snprintf(why, sizeof why, "The %s is swept 90 degrees or more.", name);
+            refuse_unflyable(why);
+        }
+    }
+}
+
+int any_flying_surface()
+{
+    for (int p = 4; p <= 13; ++p)
+        if (flown_part(p)) return 1;
+    return 0;
+}
+
+// The mass is spread over the fuselage's skin and the flying surfaces.
+int any_surface_area()
+{
+    const float(*X)[16] = pln.body_X[18];
+    const float(*Y)[16] = pln.body_Y[18];
+    const float(*Z)[16] = pln.body_Z[18];
+    for (int s = 0; s < 10; ++s)
+        for (int r = 0; r < 8; ++r) {
+            if (findarea(X[s][r], Y[s][r], Z[s][r], X[s][r + 1], Y[s][r + 1], Z[s][r + 1], X[s + 1][r + 1],
+                         Y[s + 1][r + 1], Z[s + 1][r + 1]) > 0)
+                return 1;
+            if (findarea(X[s][r], Y[s][r], Z[s][r], X[s + 1][r], Y[s + 1][r], Z[s + 1][r], X[s + 1][r + 1],
+                         Y[s + 1][r + 1], Z[s + 1][r + 1]) > 0)
+                return 1;
+        }
+    for (int p = 4; p <= 17; ++p)
+        if (flown_part(p) && pln.els[p] > 0 && (pln.Croot[p] + pln.Ctip[p]) * pln.semilen[p] > 0) return 1;
+    return 0;
+}
+
+int left_lifting_surface()
+{
+    for (int p : {4, 6, 8, 10})
+        if (flown_part(p) && (pln.Croot[p] + pln.Ctip[p]) * pln.semilen[p] > 0) return 1;
+    return 0;
+}
+
+// In this order; the negative-drag check and the resting-attitude remark
+// need the airfoils and the gear, and stay with the load.
+void check_design()
+{
+    int airplane = !pln.is_heli;
+    int entype = engine_type();
+    int piston_or_turbine = entype >= 1 && entype <= 3, jet = entype == 4 || entype == 5;
+    const char* tail_types = "There are 2 different tail-types in Korvan: STABILIZER and STABILATOR.";
+
+    if (airplane && pln.Vno == 0) refuse("You entered a Vno of zero!", "You need to change this in Fabrex.", "", "");
+    if (airplane && pln.Vne == 0) refuse("You entered a Vne of zero!", "You need to change this in Fabrex.", "", "");
+    mass_check(pln.m_empty, "You have entered an empty weight of zero!", "an empty weight", "empty weight");
+    mass_check(pln.m_max, "You have entered a maximum weight of zero!", "a maximum weight", "maximum weight");
+    if ((entype == 1 || entype == 2) && pln.mpmax < 0.1f)
+        refuse("You have entered a maximum manifold pressure in Fabrex of 0!",
+               "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
+               "Enter a correct maximum manifold pressure in Fabrex... probably 29.9 for normally-aspirated engines.", "");
+    for (int s = 1; s <= 10; ++s)
+        if (pln.body_Z[18][s][0] == pln.body_Z[18][s - 1][0]) {
+            refuse("You have entered a fuselage with at least two sections at the same station!",
+                   "In other words, the longitudinal location of two fuselage cross-sections is the same.",
+                   "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Fabrex.");
+            break;
+        }
+    if (pln.paneltype == 2 && (pln.supptype == 3 || pln.supptype == 6))
+        refuse("You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL.",
+               "However, you have selected either the Argus or weather-radar as the equipment option.",
+               "The glass panel contains all the information of both the Argus and weather radar systems.",
+               "Therefore you need to change your equipment type to some other option.");
+    if (pln.m_empty > pln.m_max)
+        refuse("You have selected an empty weight that is greater than the maximum weight for this airplane!",
+               "Go into Fabrex and set the empty weight to less than the maximum weight!", "The airplane in question is:",
+               pln.C_file);
+    if (pln.hstabtype == 1 && pln.hstbtrimmax > 0.01f)
+        refuse(tail_types, "You select the tail type for your airplane in the Fabrex Horizontal Stabilizer screen.",
+               "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically set as a fraction of the full travel).",
+               "You have selected a trim, though. Go into Fabrex and set the STABILIZER trim to 0, or set the tail-type to STABILIZER.",
+               3);
+    if (pln.hstabtype == 1 && flown_part(10)) {
+        for (int e = 0; e < pln.els[10]; ++e)
+            if (pln.elev[10][e]) {
+                refuse(tail_types, "With STABILIZERS, an elevator moves for pitch control.",
+                       "With STABILATORS, the whole tail moves for pitch control.",
+                       "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Fabrex.",
+                       3);
+                break;
+            }
+    }
+    if (pln.fusewash && (entype == 0 || jet))
+        refuse("You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
+               "This has me very confused.",
+               "Select reciprocating or turboprop engines, or select the fuselage as NOT being in propwash.",
+               "Do this in 'Fabrex'.");
+    if (pln.vectEQ && piston_or_turbine && (pln.elevcyclic == 0 || pln.ailncyclic == 0) &&
+        (pln.puffL == 0 || pln.puffM == 0))
+        refuse("This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
+               "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
+               "...or check the aircraft as being NON-VECTORED THRUST in Sectra, 'engines' menu.");
+    if (pln.vectEQ && jet && (pln.puffL == 0 || pln.puffM == 0))
+        refuse("The puffer moments in pitch and roll are zero.",
+               "This will not allow you to manuever the aircraft in pitch or roll.",
+               "Put in some puffers for pitch and roll control....",
+               "...you can use differential vectoring for rudder control.");
+    if (airplane && !any_flying_surface())
+        refuse("This aircraft has no flying surfaces!", "You must have at least a stabilizer or something on the airplane!",
+               "Put on a wing or stabilizer or something in Fabrex.", "");
+    // Vertical surfaces alone (or one side only) give no stall speed.
+    if (airplane && !left_lifting_surface())
+        refuse("This aircraft has no wing or horizontal stabilizer on each side!",
+               "Vertical stabilizers alone cannot hold it up, so it has no stall speed.",
+               "Put on a wing or horizontal stabilizer (left and right) in Fabrex.", "");
+    if (!any_surface_area())
+        refuse("This aircraft has no fuselage and no flying surfaces at all!",
+               "Its mass cannot be spread over anything, so it cannot turn.",
+               "Give it a fuselage or flying surfaces in Fabrex.", "");
+    if (pln.vectEQ) {
+        for (int i = 0; i < 4; ++i)
+            if (std::fabs(pln.vertcant[i]) > 0.01f) {
+                refuse("This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
+                       "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Fabrex.",
+                       "Call customer support if niether of these options is feasible.", "");
+                break;
+            }
+    }
+    int varsweep = pln.varsweepEQ[4] || pln.varsweepEQ[6] || pln.varsweepEQ[8] || pln.varsweepEQ[10];
+    if (pln.vectEQ && varsweep)
+        refuse("Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
+               "This is not allowed because the thrust vector and wing-sweep controls will overlap on the engine control console.",
+               "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Fabrex.");
+    if (pln.autosweepEQ && !varsweep)
+        refuse("Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
+               "...yet neither the wings nor the horizontal stabilizer are selected for variable sweep!",
+               "This is untenable.", "Correct the problem in Fabrex.");
+    // Gear positions as the flight has them, from the centre of gravity.
+    if (pln.gear_type == 2) {
+        float skid = pln.skidZ - pln.cgZ;
+        if (skid > 0 || skid + pln.skidl < 0)
+            refuse("The center of gravity is not between the front and back of the skid!",
+                   "This will result in a machine that falls on it's nose or tail on the ground!", "", "");
+    }
+    if (pln.gear_type > 2) {
+        float n = pln.ngearZ - pln.cgZ, m = pln.mgearZ - pln.cgZ;
+        // A nose wheel right at the centre of gravity would carry it all and
+        // leave the mains without a spring.
+        if ((n <= 0 && m <= 0) || (n >= 0 && m >= 0))
+            refuse("The center of gravity is not between the nose gear and the main gear!",
+                   "This will result in a plane that falls on it's nose or tail on the ground!",
+                   "Keep the CG between the landing gear by using 'Fabrex' to enter the gear and CG in the right place", "");
+    }
+    const char* rpm_help =
+        "That is not possible. Go back into Fabrex, select the 'Engine' screen, and enter the engine rpm data.";
+    if (piston_or_turbine && pln.omegamin > pln.omegamax)
+        refuse("You entered an idle rpm greater then the maximum engine rpm in Fabrex!", rpm_help,
+               "The airplane in question is:", pln.C_file);
+    if (piston_or_turbine && pln.omegamax <= 0)
+        refuse("You entered a maximum engine rpm of zero in Fabrex!", rpm_help, "The airplane in question is:",
+               pln.C_file);
+    if (piston_or_turbine && pln.pmax * HP_W < 1)
+        refuse("You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!",
+               "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type.",
+               "The airplane in question is:", pln.C_file);
+    if (jet && pln.tmax * LBF_N < 1)
+        refuse("You requested a jet engine in Fabrex, but have entered an engine thrust of zero!",
+               "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
+               "The airplane in question is:", pln.C_file);
+    if (pln.is_heli && jet)
+        refuse("You are using a jet engine on this helicopter!", "Helicopters may use reciprocating or turboprop engines only.",
+               "Generate a turboprop engine in Sectra, and select that engine for your helicopter in Fabrex.", "");
+    if (pln.is_heli && entype == 0)
+        refuse("You have selected no engines for your helicopter!",
+               "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
+}
+} // namespace
+
+plane_refusal unflyable_refusal(const char* why)
+{
+    plane_refusal r;
+    copy_bounded(r.line[0], "This aircraft has an unflyable design!", 400);
+    copy_bounded(r.line[1], why, 400);
+    copy_bounded(r.line[2], "The flight model cannot fly it: correct the design in Fabrex.", 400);
+    snprintf(r.line[3], sizeof r.line[3], "The airplane in question is: %.360s", pln.C_file);
+    r.reason = 1;
+    return r;
+}
+
+int plane_refusals(plane_refusal* out)
+{
+    found_at = out;
+    found = 0;
+    if (const char* why = plane_field_fault()) {
+        refuse_unflyable(why);
+        return found;
+    }
+    // What a designer has still to enter comes before the rules across it.
+    refuse_what_cannot_fly();
+    check_design();
+    if (const char* why = plane_cross_fault()) refuse_unflyable(why);
+    return found;
+}
+
+const char* plane_range_fault()
+{
+    static plane_refusal refusals[MAX_REFUSALS];
+    if (!plane_refusals(refusals)) return nullptr;
+    return refusals[0].line[refusals[0].reason];
+}

@@ -1,0 +1,29 @@
+// Every reason the simulator's load refuses a design before it flies it, in
+// the simulator's own words, judged on the record as its file holds it (file
+// units): Fabrex tells them all at save and open, the load refuses with the
+// first. The trial flight's verdict is the simulator's alone.
+#pragma once
+
+// One refusal: the four lines of the load's notice, and which of them says
+// what is wrong (the one Fabrex lists).
+struct plane_refusal {
+    char line[4][400];
+    int reason;
+};
+const int MAX_REFUSALS = 96;
+
+// Every refusal of the design in pln, in the order the load meets them: a
+// value outside its range alone (nothing else can be judged on it), else the
+// load's checks, then the rules across fields. Returns how many.
+int plane_refusals(plane_refusal* found);
+
+// The reason of the first refusal, or 0 when the load takes the design up
+// to its trial flight.
+const char* plane_range_fault();
+
+// The load's notice for a design the flight model cannot fly; `why` names
+// what is wrong.
+plane_refusal unflyable_refusal(const char* why);
+
+// 1 kg, the least mass the flight model takes, in the file's pounds.
+const float LEAST_MASS_LB = 2.2046226f;
