@@ -581,9 +581,7 @@ void situation_aircraft()
 {
     copy_bounded(pln.C_file, img.file, 400);
     copy_bounded(pln.C_path, img.path, 400);
-    int a = checked(img.apt, 0, intmin2(env.aptmax, APT_CAP - 1), 0);
-    env.lat_sou = round(apt_lat[a][0] - 1);
-    env.lon_wes = round(apt_lon[a][0] - 1.5f);
+    region_of_airport(file_airport(img.apt), &env.lat_sou, &env.lon_wes);
 }
 
 int situation_start_flies()
