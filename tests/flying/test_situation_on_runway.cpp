@@ -17,6 +17,7 @@
 #include "world/coordinates.h"
 #include "world/terrain_grid.h"
 #include "flight/start_placement.h"
+#include "shell/prefs.h"
 
 #include "tests/support/scratch_files.h"
 
@@ -275,16 +276,30 @@ std::string bytes_of(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+const char* const SEED = SOURCE_DIR "/tests/fuzz/seeds/situations/Trainer at KSBD.sit";
+
 // The situations the reader was made to take: the damaged inputs of the
-// earlier rounds, and the fuzzer's seed.
+// earlier rounds, the fuzzer's seed, and the seed with each ranged value at
+// either end of its range.
 std::vector<std::string> situation_inputs()
 {
     std::vector<std::string> found;
-    for (const std::string& dir : {std::string(BAD_INPUT_DIR), std::string(SOURCE_DIR "/tests/fuzz/seeds/situations")}) {
-        if (!std::filesystem::is_directory(dir)) continue;
-        for (const auto& f : std::filesystem::recursive_directory_iterator(dir))
+    if (std::filesystem::is_directory(BAD_INPUT_DIR))
+        for (const auto& f : std::filesystem::recursive_directory_iterator(BAD_INPUT_DIR))
             if (f.path().extension() == ".sit") found.push_back(f.path().string());
-    }
+    found.push_back(SEED);
+    std::vector<std::string> seed;
+    std::ifstream in(SEED);
+    for (std::string line; std::getline(in, line);) seed.push_back(line);
+    int line = 0;
+    double lo = 0, hi = 0;
+    for (int r = 0; situation_line_range(r, &line, &lo, &hi); ++r)
+        for (double v : {lo, hi}) {
+            std::string path = folder() + "/line " + std::to_string(line) + " at " + std::to_string(v) + ".sit";
+            std::ofstream out(path);
+            for (size_t n = 0; n < seed.size(); ++n) out << (n == (size_t)line + 1 ? std::to_string(v) : seed[n]) << '\n';
+            found.push_back(path);
+        }
     return found;
 }
 } // namespace
@@ -332,7 +347,7 @@ int sea_cell(float* x, float* z)
 // A situation at airport a loaded: its window is the airport's.
 void to_window_of(int a)
 {
-    std::ifstream seed(SOURCE_DIR "/tests/fuzz/seeds/situations/Trainer at KSBD.sit");
+    std::ifstream seed(SEED);
     situation = folder() + "/home.sit";
     std::ofstream out(situation);
     std::string line;
