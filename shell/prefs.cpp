@@ -370,12 +370,15 @@ void place_at_take_off_spot(prefs_image& p)
     int a = file_take_off_spot(p, &k, &dx, &dz, &psi);
     region_of_airport(a, &lat_sou, &lon_wes);
     xz_of_latlon_at(apt_lat[a][k], apt_lon[a][k], lat_sou, lon_wes, &p.X, &p.Z);
-    p.X = file_value(p.X + dx);
-    p.Z = file_value(p.Z + dz);
-    p.psi = (float)file_value(psi);
-    p.Y = file_value(apt_h[a] + pln.h_eqlbm);
-    p.v = (float)file_value(TAKE_OFF_SPOT_SPEED);
+    p.X += dx;
+    p.Z += dz;
+    p.Y = apt_h[a] + pln.h_eqlbm;
     if (!position_in_reach(p.X, p.Z, p.Y)) p.X = p.Z = p.Y = 0;
+    p.X = file_value(p.X);
+    p.Z = file_value(p.Z);
+    p.Y = file_value(p.Y);
+    p.psi = (float)file_value(psi);
+    p.v = (float)file_value(TAKE_OFF_SPOT_SPEED);
 }
 
 // The aircraft stands on the take-off spot of the file's runway choice in
