@@ -382,8 +382,8 @@ void place_at_take_off_spot(prefs_image& p)
 }
 
 // The aircraft stands on the take-off spot of the file's runway choice in
-// the loaded window, as a take-off start leaves it.
-const float ON_SPOT = 1;   // m, and m/s
+// the loaded window, headed along the runway, as a take-off start leaves it.
+const float ON_SPOT = 1;   // m, m/s, degrees
 int on_take_off_spot(const prefs_image& p)
 {
     int k = 0;
@@ -393,6 +393,7 @@ int on_take_off_spot(const prefs_image& p)
     int i = env.i_aircraft, j = env.j_aircraft;
     float ground = find_local_h((float)flt.X, (float)flt.Z, &i, &j, 0);
     return pythag((float)flt.X - x, (float)flt.Z - z) < ON_SPOT && std::fabs(flt.v) < ON_SPOT &&
+           std::fabs(fltwrapall(flt.psi - psi, -180, 180)) < ON_SPOT &&
            flt.Y < fltmax2(apt_h[a], ground) + pln.h_eqlbm + 2 * ON_SPOT;
 }
 
