@@ -254,6 +254,11 @@ void crash_and_restart()
 {
     stop_engine_and_windrain();
     play_buffer(10, 0);
+    // The log keeps every crash, for whoever asks what the run went through.
+    if (err.is_open()) {
+        err << "The aircraft crashed: the flight starts again on the runway.\n";
+        err.flush();
+    }
     JOY_force(27, 0, 0, 0);
     JOY_force(26, 100, intrand(0, 359), 250);
     long until = plat_clock_ms() + 4000;

@@ -153,25 +153,15 @@ void place_on_runway()
     int type = msc.typestart;
     if (type == 7 && pln.gear_type == 1) type = 8;  // no gear: start on final
 
-    int a = intlim(msc.loc_apt_wrl, 0, APT_CAP - 1);
-    int recip = msc.rway_sel & 1;
-    int k = (msc.rway_sel - recip) / 2;
-    if (k < 0 || k > 2 || apt_len[a][k] < 1) k = 0;
-
-    float half = (apt_len[a][k] - 20) * 0.5f;
-    int h = table_deg(apt_hdng[a][k]);
-    float dx = -half * lookup_sin[h], dz = half * lookup_cos[h], add = 0;
-    if (recip) {
-        dx = -dx;
-        dz = -dz;
-        add = 180;
-    }
     if (type < 7 || type > 9) return;
+    int a = intlim(msc.loc_apt_wrl, 0, APT_CAP - 1), k = 0;
+    float dx = 0, dz = 0, psi = 0;
+    take_off_spot(a, msc.rway_sel, &k, &dx, &dz, &psi);
 
     flt.X = X_with_latlon(apt_lat[a][k], apt_lon[a][k]) + dx;
     flt.Z = Z_with_lat(apt_lat[a][k]) + dz;
     flt.Y = apt_h[a];
-    flt.psi = fltwrap(apt_hdng[a][k] + add, 0, 360);
+    flt.psi = psi;
     msc.runwayview_X = (float)flt.X + 2;
     msc.runwayview_Y = (float)flt.Y + 2;
     msc.runwayview_Z = (float)flt.Z + 2;
@@ -179,7 +169,7 @@ void place_on_runway()
     if (type == 7) {
         flt.Y += pln.h_eqlbm;
         flt.the = fltwrap(pln.the_eqlbm, -180, 180);
-        flt.v = 0.1f;
+        flt.v = TAKE_OFF_SPOT_SPEED;
     } else {
         float d = (type == 8 ? 1.5f : 9.0f) * con.nmtomtrs;
         int p = table_deg((int)flt.psi);
@@ -254,6 +244,28 @@ float start_height_over_sea(float v)
 {
     if (v < msc.est_Vs) return pln.h_eqlbm;
     return 0.5f * fltmax2(atm.wave_amp, 0) + pln.h_eqlbm + v * WAVE_CLEAR_TIME;
+}
+
+float lowest_start_height(float ground, int i, int j, float v)
+{
+    float lowest = ground + pln.h_eqlbm;
+    if (on_water[intlim(i, 0, GRID_I - 1)][intlim(j, 0, GRID_J - 1)])
+        lowest = fltmax2(lowest, ground + start_height_over_sea(v));
+    return lowest;
+}
+
+void take_off_spot(int a, int rway_sel, int* k, float* dx, float* dz, float* psi)
+{
+    a = intlim(a, 0, APT_CAP - 1);
+    int recip = rway_sel & 1;
+    *k = (rway_sel - recip) / 2;
+    if (*k < 0 || *k > 2 || apt_len[a][*k] < 1) *k = 0;
+    float half = (apt_len[a][*k] - 20) * 0.5f;
+    int h = table_deg(apt_hdng[a][*k]);
+    float sign = recip ? -1.0f : 1.0f;
+    *dx = -sign * half * lookup_sin[h];
+    *dz = sign * half * lookup_cos[h];
+    *psi = fltwrap(apt_hdng[a][*k] + (recip ? 180 : 0), 0, 360);
 }
 
 void ready_to_fly()
@@ -444,10 +456,8 @@ void set_fltvars(int type_start)
 
     // Never below the ground, and never flying into the waves.
     env.localh_cg = find_local_h((float)flt.X, (float)flt.Z, &env.i_aircraft, &env.j_aircraft, 0);
-    if (env.localh_cg + pln.h_eqlbm > flt.Y) flt.Y = env.localh_cg + pln.h_eqlbm;
-    float over_sea = env.localh_cg + start_height_over_sea(flt.v);
-    if (on_water[intlim(env.i_aircraft, 0, GRID_I - 1)][intlim(env.j_aircraft, 0, GRID_J - 1)] && flt.Y < over_sea)
-        flt.Y = over_sea;
+    float lowest = lowest_start_height(env.localh_cg, env.i_aircraft, env.j_aircraft, flt.v);
+    if (flt.Y < lowest) flt.Y = lowest;
 
     lay_fire_line();
     for (int t = 0; t < 10; ++t) make_a_plane(t, 1);

@@ -20,6 +20,18 @@ void ready_to_fly();
 // crests by the height it could lose in WAVE_CLEAR_TIME.
 const float WAVE_CLEAR_TIME = 0.1f;   // s
 float start_height_over_sea(float v);
+// The least height the placement leaves the centre of gravity at over a
+// place of the loaded window whose ground is `ground` in grid cell (i, j),
+// at speed v: resting on the ground, or over the sea as above.
+float lowest_start_height(float ground, int i, int j, float v);
+
+// The take-off spot of runway choice rway_sel of airport a (2k the runway k,
+// 2k + 1 its other end): the runway k it lies on (the first when there is no
+// such runway), its offset (dx east, dz south, m) from that runway's centre,
+// and the heading along it. The offset is the same in every world window.
+void take_off_spot(int a, int rway_sel, int* k, float* dx, float* dz, float* psi);
+// The speed of an aircraft put on its take-off spot, m/s.
+const float TAKE_OFF_SPOT_SPEED = 0.1f;
 
 // A start in the air over a place or a navaid: its speed as a multiple of the
 // stall speed, and its height over the ground or the station, m.

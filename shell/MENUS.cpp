@@ -510,9 +510,18 @@ void zoom(int in)
 
 void disable_preferences()
 {
-    if (ouf_open(prf_path, 206, -1)) {
+    int reset = ouf_open(prf_path, 206, -1);
+    if (reset) {
         ouf << "z\n\n";
-        ouf_close();
+        reset = ouf_close();
+    }
+    // The save's notice has named the cause; without the reset, ending the
+    // run would only lose the flight, so the program goes on.
+    if (!reset) {
+        notice("I could not reset the preferences file, so Korvan goes on running.",
+               "The file is as it was: the next start would use these preferences again.",
+               "Once the file can be saved, choose 'Reset Preferences and Exit' again.", "");
+        return;
     }
     MACIBM_alert("I have disabled the preferences file.",
                  "The next time you start Korvan or, it will revert to the factory settings.",

@@ -3,6 +3,7 @@
 #include "prefs.h"
 
 #include "flight/FLTCALC.h"
+#include "flight/start_placement.h"
 #include "flight/trial_flight.h"
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
@@ -14,6 +15,7 @@
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
 #include "world/coordinates.h"
+#include "world/terrain_grid.h"
 #include "records/world_state.h"
 
 #include <cmath>
@@ -88,6 +90,12 @@ void region_from_airport(int a)
 int file_airport(int apt)
 {
     return apt >= 0 && apt <= intmin2(env.aptmax, APT_CAP - 1) ? apt : 0;
+}
+
+// An index from the file, kept only when it points at something.
+int checked(int v, int lo, int hi, int fallback)
+{
+    return v >= lo && v <= hi ? v : fallback;
 }
 
 int is_set(int v)
@@ -173,6 +181,13 @@ void collect(prefs_image& p)
     p.psi = flt.psi;
     p.Y = flt.Y;
     p.v = flt.v;
+}
+
+// A place, heading, height or speed as the file gives it back: six decimals
+// read into a float. Saved so, it reads back as itself.
+double file_value(double v)
+{
+    return (float)(std::round(v * 1e6) / 1e6);
 }
 
 void write_image(const prefs_image& p)
@@ -333,20 +348,53 @@ int position_in_reach(double X, double Z, double Y)
     return std::fabs(X) <= REACH && std::fabs(Z) <= REACH && Y >= LOWEST && Y <= HIGHEST;
 }
 
-// The aircraft's place as the file keeps it, when it is out of reach (a
-// world window gone off the earth): the saved airport, where the reader puts
-// the region, seen from that region's south-west corner.
-void position_at_airport(prefs_image& p)
+// The file's airport and runway choice as the reader takes them, the
+// take-off spot of that choice, its runway and the spot's heading.
+int file_take_off_spot(const prefs_image& p, int* k, float* dx, float* dz, float* psi)
 {
-    int last = intmin2(env.aptmax, APT_CAP - 1);
-    int a = last > 0 ? intlim(p.apt, 0, last) : 0;
-    float lat = apt_lat[a][0], lon = apt_lon[a][0];
-    if (!std::isfinite(lat) || !std::isfinite(lon)) lat = lon = 0;
-    double mtrs = 60 * con.nmtomtrs;
-    p.X = (lon - round(lon - 1.5f)) * mtrs * std::cos(lat * con.degtorad);
-    p.Z = -(lat - round(lat - 1)) * mtrs;
-    p.Y = apt_h[a];
+    int a = file_airport(p.apt);
+    take_off_spot(a, checked(p.rway, 0, 5, 0), k, dx, dz, psi);
+    return a;
+}
+
+// The aircraft on the take-off spot of the file's airport and runway, at
+// rest, seen from the region the reader loads round that airport. Saved so,
+// it reloads on its spot of the drawn runway, whichever window it was saved
+// in: the runway is laid from its centre alike in every window, a window's x
+// is tied to its own west edge. Also the place of a flight gone out of reach
+// (a world window gone off the earth).
+void place_at_take_off_spot(prefs_image& p)
+{
+    int k = 0, lat_sou, lon_wes;
+    float dx = 0, dz = 0, psi = 0;
+    int a = file_take_off_spot(p, &k, &dx, &dz, &psi);
+    region_of_airport(a, &lat_sou, &lon_wes);
+    xz_of_latlon_at(apt_lat[a][k], apt_lon[a][k], lat_sou, lon_wes, &p.X, &p.Z);
+    p.X += dx;
+    p.Z += dz;
+    p.Y = apt_h[a] + pln.h_eqlbm;
     if (!position_in_reach(p.X, p.Z, p.Y)) p.X = p.Z = p.Y = 0;
+    p.X = file_value(p.X);
+    p.Z = file_value(p.Z);
+    p.Y = file_value(p.Y);
+    p.psi = (float)file_value(psi);
+    p.v = (float)file_value(TAKE_OFF_SPOT_SPEED);
+}
+
+// The aircraft stands on the take-off spot of the file's runway choice in
+// the loaded window, headed along the runway, as a take-off start leaves it.
+const float ON_SPOT = 1;   // m, m/s, degrees
+int on_take_off_spot(const prefs_image& p)
+{
+    int k = 0;
+    float dx = 0, dz = 0, psi = 0;
+    int a = file_take_off_spot(p, &k, &dx, &dz, &psi);
+    float x = X_with_latlon(apt_lat[a][k], apt_lon[a][k]) + dx, z = Z_with_lat(apt_lat[a][k]) + dz;
+    int i = env.i_aircraft, j = env.j_aircraft;
+    float ground = find_local_h((float)flt.X, (float)flt.Z, &i, &j, 0);
+    return pythag((float)flt.X - x, (float)flt.Z - z) < ON_SPOT && std::fabs(flt.v) < ON_SPOT &&
+           std::fabs(fltwrapall(flt.psi - psi, -180, 180)) < ON_SPOT &&
+           flt.Y < fltmax2(apt_h[a], ground) + pln.h_eqlbm + 2 * ON_SPOT;
 }
 
 // Checks every number against its range; with `limit` set, brings each one
@@ -367,7 +415,7 @@ int fit_ranges(prefs_image& p, int limit)
         if (r.kind == FLT) *(float*)at = (float)fit;
         else *(int*)at = (int)fit;
     }
-    if (limit && !placed) position_at_airport(p);
+    if (limit && !placed) place_at_take_off_spot(p);
     return inside;
 }
 
@@ -384,6 +432,25 @@ float flyable_start_speed(const prefs_image& p)
     return (float)std::fmin((double)p.v, MAX_EAS / std::sqrt(sigma));
 }
 
+// The flight's own place as the reader's start will leave it: the speed
+// limited in the file's own air, then the height lifted off the ground and
+// clear of the waves, as the start placement does. Saved so, the file loads
+// and saves again as itself.
+void settle_place(prefs_image& p)
+{
+    double x = file_value(p.X), z = file_value(p.Z);
+    // The ground under the place as the file gives it back.
+    float gx = (float)(flt.X + (x - p.X)), gz = (float)(flt.Z + (z - p.Z));
+    p.X = x;
+    p.Z = z;
+    p.psi = (float)file_value(p.psi);
+    p.Y = file_value(p.Y);
+    p.v = (float)file_value(flyable_start_speed(p));
+    int i = env.i_aircraft, j = env.j_aircraft;
+    float ground = find_local_h(gx, gz, &i, &j, 0);
+    p.Y = file_value(std::fmax(p.Y, (double)lowest_start_height(ground, i, j, p.v)));
+}
+
 // The situation's start flown in its own air before it is taken: a start
 // the aircraft cannot fly from marks the file damaged.
 int start_flies(const prefs_image& p)
@@ -398,12 +465,6 @@ int start_flies(const prefs_image& p)
     t.Y = (float)p.Y;
     t.v = flyable_start_speed(p);
     return trial_situation_fault(t) == nullptr;
-}
-
-// An index from the file, kept only when it points at something.
-int checked(int v, int lo, int hi, int fallback)
-{
-    return v >= lo && v <= hi ? v : fallback;
 }
 
 void apply(const prefs_image& p)
@@ -581,9 +642,7 @@ void situation_aircraft()
 {
     copy_bounded(pln.C_file, img.file, 400);
     copy_bounded(pln.C_path, img.path, 400);
-    int a = checked(img.apt, 0, intmin2(env.aptmax, APT_CAP - 1), 0);
-    env.lat_sou = round(apt_lat[a][0] - 1);
-    env.lon_wes = round(apt_lon[a][0] - 1.5f);
+    region_of_airport(file_airport(img.apt), &env.lat_sou, &env.lon_wes);
 }
 
 int situation_start_flies()
@@ -630,7 +689,12 @@ int situation_line_range(int i, int* line, double* lo, double* hi)
 int dump_prefs(const char* path, int ftype)
 {
     collect(img);
+    int spot = on_take_off_spot(img);
+    if (spot) place_at_take_off_spot(img);
+    // A place out of reach goes to the take-off spot as the ranges are fitted.
+    int own_place = !spot && position_in_reach(img.X, img.Z, img.Y);
     fit_ranges(img, 1);
+    if (own_place) settle_place(img);
     if (!ouf_open(path, ftype, PREFS_VERSION)) return 0;
     write_image(img);
     return ouf_close();

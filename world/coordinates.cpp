@@ -60,3 +60,10 @@ void xz_in_window_at(double x, double z, int lat_sou, int lon_wes, double* wx, d
     *wx = x - env.planex_ref[i][j] + (env.lonwes_ref[i][j] - lon_wes) * deg * std::cos(lat * con.degtorad);
     *wz = -(lat - lat_sou) * deg;
 }
+
+void xz_of_latlon_at(double lat, double lon, int lat_sou, int lon_wes, double* x, double* z)
+{
+    const double deg = degree_mtrs();
+    *x = (lon - lon_wes) * deg * std::cos(lat * con.degtorad);
+    *z = -(lat - lat_sou) * deg;
+}

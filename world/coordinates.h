@@ -12,3 +12,6 @@ float lat_with_z(float z);
 // The loaded window's squares keep the x frame of the load they came with,
 // so after a slide its own corner is no such reference.
 void xz_in_window_at(double x, double z, int lat_sou, int lon_wes, double* wx, double* wz);
+// A latitude and longitude as a window loaded afresh with its south-west
+// corner at (lat_sou, lon_wes) has it, in double precision.
+void xz_of_latlon_at(double lat, double lon, int lat_sou, int lon_wes, double* x, double* z);

@@ -339,7 +339,8 @@ TEST_F(MenuLoads, ASituationWhoseStartCannotBeFlownIsRefused)
     fly(1);
     const std::string trainer = pln.C_path;
     const std::string other = spoiled_trainer("Other.acf", [] { copy_bounded(pln.tailnum, "OTHER", 6); });
-    // At rest on the roughest sea the file may hold: thrown over.
+    // At rest on the roughest sea the file may hold, at the water line (the
+    // simulator saves it afloat, the file is edited): thrown over.
     const flightstruct flying = flt;
     const atmospherestruct air = atm;
     flt.v = 0, flt.Y = 0;
@@ -347,6 +348,13 @@ TEST_F(MenuLoads, ASituationWhoseStartCannotBeFlownIsRefused)
     chosen = situation_of("rough_sea.sit", other);
     flt = flying;
     atm = air;
+    {
+        std::ifstream in(chosen);
+        std::string text, line;
+        for (int n = 1; std::getline(in, line); ++n) text += (n == 2 + 152 ? "0" : line) + "\n";
+        in.close();
+        std::ofstream(chosen) << text;
+    }
     const auto before = flight_bytes();
 
     APPLICATION_handlemenu(102);

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -203,4 +207,47 @@ TEST(PrefsKept, AnUnreadableFileIsKeptAsideAndTheStartSaysSo)
     EXPECT_TRUE(any_notice("never flown"));
     EXPECT_FALSE(any_notice("another name"));
     EXPECT_EQ(bytes_of(prefs_file() + ".unread"), "");
+}
+
+// "Reset Preferences and Exit" that cannot write the file (write-protected,
+// refused even to root; a disk full part-way) says so and leaves the
+// preferences as they were; the program goes on, and the next start uses them.
+TEST(PrefsKept, AResetThatCannotBeSavedSaysSoAndKeepsThePreferences)
+{
+    const struct {
+        const char* name;
+        int read_only;   // else the disk is full once the header is written
+    } cases[] = {{"a read-only file", 1}, {"a full disk", 0}};
+    for (const auto& c : cases) {
+        start_fresh();
+        set_marks();
+        quit_program();
+        const std::string kept = bytes_of(prefs_file());
+        ASSERT_FALSE(kept.empty()) << c.name;
+        start_again();
+        notices.clear();
+        struct rlimit was;
+        getrlimit(RLIMIT_FSIZE, &was);
+        void (*on_limit)(int) = signal(SIGXFSZ, SIG_IGN);
+        if (c.read_only) {
+            chmod(prefs_file().c_str(), 0444);
+        } else {
+            struct rlimit full = was;
+            full.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        APPLICATION_handlemenu(602);   // Special › Reset Preferences and Exit
+        setrlimit(RLIMIT_FSIZE, &was);
+        signal(SIGXFSZ, on_limit);
+        chmod(prefs_file().c_str(), 0644);
+
+        EXPECT_TRUE(any_notice("I could not save the file!")) << c.name;
+        EXPECT_TRUE(any_notice("I could not reset the preferences file")) << c.name;
+        EXPECT_FALSE(any_notice("I have disabled the preferences file")) << c.name;
+        EXPECT_EQ(gdone, 0) << c.name;
+        EXPECT_EQ(bytes_of(prefs_file()), kept) << c.name;
+        start_again();
+        EXPECT_FALSE(any_notice("never flown")) << c.name;
+        EXPECT_TRUE(marks_kept()) << c.name;
+    }
 }

@@ -15,7 +15,9 @@
 #include "world/INITNAV.h"
 #include "world/region_lists.h"
 #include "world/coordinates.h"
+#include "world/terrain_grid.h"
 #include "flight/start_placement.h"
+#include "shell/prefs.h"
 
 #include "tests/support/scratch_files.h"
 
@@ -265,6 +267,200 @@ TEST(SituationAfterSlide, LoadsWhereItWasSaved)
     EXPECT_TRUE(alerts.empty()) << alerts.front();
     EXPECT_NEAR(lat_with_z((float)flt.Z), lat, 2e-4);
     EXPECT_NEAR(lon_with_xz((float)flt.X, (float)flt.Z), lon, 2e-4);
+}
+
+namespace {
+std::string bytes_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const char* const SEED = SOURCE_DIR "/tests/fuzz/seeds/situations/Trainer at KSBD.sit";
+
+// The situations the reader was made to take: the damaged inputs of the
+// earlier rounds, the fuzzer's seed, and the seed with each ranged value at
+// either end of its range.
+std::vector<std::string> situation_inputs()
+{
+    std::vector<std::string> found;
+    if (std::filesystem::is_directory(BAD_INPUT_DIR))
+        for (const auto& f : std::filesystem::recursive_directory_iterator(BAD_INPUT_DIR))
+            if (f.path().extension() == ".sit") found.push_back(f.path().string());
+    found.push_back(SEED);
+    std::vector<std::string> seed;
+    std::ifstream in(SEED);
+    for (std::string line; std::getline(in, line);) seed.push_back(line);
+    int line = 0;
+    double lo = 0, hi = 0;
+    for (int r = 0; situation_line_range(r, &line, &lo, &hi); ++r)
+        for (double v : {lo, hi}) {
+            std::string path = folder() + "/line " + std::to_string(line) + " at " + std::to_string(v) + ".sit";
+            std::ofstream out(path);
+            for (size_t n = 0; n < seed.size(); ++n) out << (n == (size_t)line + 1 ? std::to_string(v) : seed[n]) << '\n';
+            found.push_back(path);
+        }
+    return found;
+}
+} // namespace
+
+// Whatever situation the reader takes, the simulator's own save of it loads
+// and saves again as the same file: the place, the height and the speed
+// the first load settled on stay.
+TEST(SituationRoundTrip, SaveLoadSaveGivesTheSameFile)
+{
+    start_once();
+    ASSERT_EQ(gdone, 0);
+    int taken = 0;
+    for (const std::string& input : situation_inputs()) {
+        std::string name = input.substr(input.rfind('/') + 1);
+        alerts.clear();
+        situation = input;
+        APPLICATION_handlemenu(102);   // File › Load Situation
+        if (!alerts.empty() && alerts.front().find("damaged") != std::string::npos) continue;
+        ++taken;
+        std::string first = folder() + "/first.sit", second = folder() + "/second.sit";
+        situation = first;
+        APPLICATION_handlemenu(103);   // File › Save Situation
+        APPLICATION_handlemenu(102);
+        situation = second;
+        APPLICATION_handlemenu(103);
+        EXPECT_EQ(bytes_of(first), bytes_of(second)) << name;
+    }
+    EXPECT_GE(taken, 1);
+}
+
+namespace {
+// A cell of open sea in the loaded window, its centre in (x, z).
+int sea_cell(float* x, float* z)
+{
+    for (int i = 1; i < GRID_I - 1; ++i)
+        for (int j = 1; j < GRID_J - 1; ++j)
+            if (on_water[i][j] && on_water[i + 1][j] && on_water[i][j + 1] && on_water[i + 1][j + 1]) {
+                *x = 0.5f * (planexyz[i][j][0] + planexyz[i + 1][j + 1][0]);
+                *z = 0.5f * (planexyz[i][j][2] + planexyz[i + 1][j + 1][2]);
+                return 1;
+            }
+    return 0;
+}
+
+// A situation at airport a loaded: its window is the airport's.
+void to_window_of(int a)
+{
+    std::ifstream seed(SEED);
+    situation = folder() + "/home.sit";
+    std::ofstream out(situation);
+    std::string line;
+    for (int k = 1; std::getline(seed, line); ++k) out << (k == 5 ? std::to_string(a) : line) << '\n';
+    out.close();
+    APPLICATION_handlemenu(102);   // File › Load Situation
+}
+
+// The flight as it is saved, loaded, saved again: "" when both saves are one file.
+std::string saved_twice(const std::string& what)
+{
+    std::string first = folder() + "/first.sit", second = folder() + "/second.sit";
+    alerts.clear();
+    situation = first;
+    APPLICATION_handlemenu(103);   // File › Save Situation
+    APPLICATION_handlemenu(102);   // File › Load Situation
+    situation = second;
+    APPLICATION_handlemenu(103);
+    if (!alerts.empty()) return what + ": " + alerts.front();
+    std::vector<double> a = place_in(first), b = place_in(second);
+    if (bytes_of(first) == bytes_of(second)) return "";
+    std::string out = what + ": the saves differ; X, Z, heading, height, speed";
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        out += " " + std::to_string(a[k]) + "/" + std::to_string(b[k]);
+    return out;
+}
+} // namespace
+
+// Flights saved in the moments the reader's start would change: far beyond
+// the reach of the file's airport, at 1000 m/s a few metres over the sea.
+TEST(SituationRoundTrip, AFlightSavedAnywhereSavesAgainAsTheSameFile)
+{
+    start_once();
+    ASSERT_EQ(gdone, 0);
+    int a = database_index("KSBD");
+    ASSERT_GE(a, 0);
+    to_window_of(a);
+    int n = listed(a);
+    ASSERT_GE(n, 0);
+    APPLICATION_handlemenu(100 * (15 + n));   // Takeoff at KSBD
+    frames(2);
+
+    set.cus_X = env.lox + 2.5e6f;
+    set.cus_Z = env.hiz - 1e5f;
+    set.cus_Y = 3000;
+    set.cus_psi = 90;
+    set.cus_v = 1000;
+    set_fltvars(10);
+    EXPECT_EQ(saved_twice("out of reach at 1000 m/s"), "");
+
+    APPLICATION_handlemenu(100 * (15 + listed(a)));
+    frames(2);
+    float x = 0, z = 0;
+    ASSERT_TRUE(sea_cell(&x, &z));
+    set.cus_X = x;
+    set.cus_Z = z;
+    set.cus_Y = 500;
+    set.cus_psi = 90;
+    set.cus_v = 100;
+    set_fltvars(10);
+    flt.Y = 5;
+    flt.v = 1000;
+    EXPECT_EQ(saved_twice("1000 m/s 5 m over the sea"), "");
+}
+
+// The same take-off start, KSBD 06, saved in the airport's own window and in
+// that of an airport to the east, whose x is tied to another west edge: both
+// reload on one spot.
+TEST(SituationRoundTrip, ATakeOffStartSavedInAnotherWindowReloadsOnItsSpot)
+{
+    start_once();
+    ASSERT_EQ(gdone, 0);
+    int a = database_index("KSBD");
+    ASSERT_GE(a, 0);
+    to_window_of(a);
+    int sel = runway_choice(a, 6, 'x');
+    ASSERT_GE(sel, 0);
+    ASSERT_GE(listed(a), 0);
+    const int own_lon_wes = env.lon_wes;
+    APPLICATION_handlemenu(100 * (15 + listed(a)) + sel);   // Location › Takeoff › KSBD 06
+    frames(2);
+    std::string own = folder() + "/KSBD 06.sit", slid = folder() + "/KSBD 06 slid.sit";
+    situation = own;
+    APPLICATION_handlemenu(103);   // File › Save Situation
+
+    // The window of an airport to the east whose window lists KSBD.
+    for (int b = 0; b <= env.aptmax && b < APT_CAP && env.lon_wes == own_lon_wes; ++b) {
+        float east = apt_lon[b][0] - apt_lon[a][0], north = apt_lat[b][0] - apt_lat[a][0];
+        if (east < 0.5f || east > 1.2f || std::fabs(north) > 0.3f) continue;
+        to_window_of(b);
+        if (listed(a) < 0) to_window_of(a);
+    }
+    ASSERT_NE(env.lon_wes, own_lon_wes) << "no window to the east lists KSBD";
+    APPLICATION_handlemenu(100 * (15 + listed(a)) + sel);
+    frames(2);
+    situation = slid;
+    APPLICATION_handlemenu(103);
+
+    alerts.clear();
+    situation = own;
+    APPLICATION_handlemenu(102);   // File › Load Situation
+    double x = flt.X, z = flt.Z;
+    situation = slid;
+    APPLICATION_handlemenu(102);
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_LT(std::hypot(flt.X - x, flt.Z - z), 0.5);
+    // On the spot of the runway drawn in the window loaded.
+    int k = 0;
+    float dx = 0, dz = 0, psi = 0;
+    take_off_spot(a, sel, &k, &dx, &dz, &psi);
+    EXPECT_LT(std::hypot(flt.X - (X_with_latlon(apt_lat[a][k], apt_lon[a][k]) + dx),
+                         flt.Z - (Z_with_lat(apt_lat[a][k]) + dz)),
+              0.5);
 }
 
 int main(int argc, char** argv)
