@@ -409,6 +409,12 @@ struct {
 } kept;
 } // namespace
 
+void forget_contacts()
+{
+    mem = contact_memory{};
+    memset(pln.condef, 0, sizeof pln.condef);
+}
+
 void keep_contact_memory()
 {
     memcpy(kept.o_down, o_down, sizeof o_down);

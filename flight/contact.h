@@ -25,6 +25,9 @@ int wall_struck();
 // braked wheels' holds, a wall met), kept aside and put back around steps
 // that are not the flight's own.
 void keep_contact_memory();
+// A new start: no wheel held, no point touching, no stiffness left from the
+// flight before.
+void forget_contacts();
 void put_back_contact_memory();
 
 // One ground contact point: number w (0..8), arms in metres (aircraft axes),

@@ -30,8 +30,10 @@ const float LONGEST_STEP = 0.026f;
 // A frame of the most steps costs under 1 ms of flight (flight_bench); past
 // it an explicit step holds only damping under 2 MAX_STEPS / 0.11 s, about
 // 4,600 /s, beyond what any design the rules take reaches.
-const int MIN_STEPS = 2, MAX_STEPS = 256;
+const int MIN_STEPS = 2, MAX_STEPS = 192;
 const float REMEASURE = 0.1f;
+// The air's damping of each motion (1/s), as last measured.
+step_shares axes = {0, 0, 0, 0};
 
 // A gear point (wheel or skid end) at arms (X, Y, Z) that is clear of the
 // ground but can reach it within the frame.
@@ -116,12 +118,19 @@ float quickest_damping()
 
     float ice = 1 + msc.frame_ice;
     float m = flt.m_total * ice, J = flt.m_total * ice * ice;
+    axes = step_shares{0, 0, 0, 0};
     if (!(m > 0)) return 0;
-    float rate = climb / m;
-    if (pln.Jzz_unitmass > 0) rate = fltmax2(rate, roll / (pln.Jzz_unitmass * J));
-    if (pln.Jxx_unitmass > 0) rate = fltmax2(rate, pitch / (pln.Jxx_unitmass * J));
-    if (pln.Jyy_unitmass > 0) rate = fltmax2(rate, yaw / (pln.Jyy_unitmass * J));
-    return rate;
+    axes.climb = climb / m;
+    if (pln.Jzz_unitmass > 0) axes.roll = roll / (pln.Jzz_unitmass * J);
+    if (pln.Jxx_unitmass > 0) axes.pitch = pitch / (pln.Jxx_unitmass * J);
+    if (pln.Jyy_unitmass > 0) axes.yaw = yaw / (pln.Jyy_unitmass * J);
+    return fltmax2(fltmax2(axes.climb, axes.roll), fltmax2(axes.pitch, axes.yaw));
+}
+
+step_shares damping_shares(float dt)
+{
+    auto share = [dt](float k) { return k * dt > STEP_RATE ? STEP_RATE / (k * dt) : 1.0f; };
+    return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb)};
 }
 
 int flight_step_count(float prd)

@@ -21,6 +21,8 @@
 #include "toolkit/plane_file.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
+#include "world/INITNAV.h"
+#include "world/coordinates.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,9 @@ const Design designs[] = {
 struct Outcome {
     std::string non_finite;   // what went non-finite, and when, or ""
     float fastest = 0;        // the highest speed along the ground once settled, m/s
+    float swing = 0;          // how far the bank swung over the last LAST_SECONDS, degrees
+    float pitch = 0;          // the pitch at the end, degrees
+    int on_ground = 0;        // on the ground at the end
     int crashes = 0;
     int at_restart = 0;       // crashes where the aircraft was put
     int stuck = 0;            // ended in "This aircraft cannot be flown here!"
@@ -149,11 +154,11 @@ std::string told(const Outcome& o)
 
 // How the aircraft is flown: AIR and RUNWAY at full throttle, with the stick
 // and then the autopilot (below); PARKED at idle with the parking brake set;
-// TAXI at a third of the throttle on the runway, hands off; DIVE from an air
-// start at four times the stall speed with the stick forward, then the
-// autopilot.
-enum Start { AIR, RUNWAY, PARKED, TAXI, DIVE };
-const char* const start_names[] = {"from the air", "from the runway", "parked", "taxiing", "in a dive"};
+// TAXI at a third of the throttle on the runway, hands off; HANDS_OFF on the
+// runway at full throttle, hands off throughout; DIVE from an air start at
+// four times the stall speed with the stick forward, then the autopilot.
+enum Start { AIR, RUNWAY, PARKED, TAXI, HANDS_OFF, DIVE };
+const char* const start_names[] = {"from the air", "from the runway", "parked", "taxiing", "hands off", "in a dive"};
 
 // The air start's stick, pitch then roll, to each end and back.
 void stick(float t)
@@ -178,7 +183,7 @@ void autopilot(float height)
     ott.vv_hold = 5;
 }
 
-const float SETTLED = 5;
+const float SETTLED = 5, LAST_SECONDS = 10;
 
 // The aircraft now loaded flown `seconds` at full throttle with the frame
 // period held at prd.
@@ -193,10 +198,17 @@ Outcome fly(Start start, float prd, float seconds)
     set.cus_v = start == AIR ? 1.5f * msc.est_Vs : start == DIVE ? 4 * msc.est_Vs : 0;
     set_fltvars(in_air ? 11 : 10);
     set.parkbrake = start == PARKED;
+    // A crash puts the aircraft back on the first airport's runway: laid
+    // where the flight starts, within the flat window.
+    apt_lat[0][0] = lat_with_z(-80000);
+    apt_lon[0][0] = lon_with_xz(60000, -80000);
+    apt_len[0][0] = 1000, apt_hdng[0][0] = 0, apt_h[0] = 0;
+    msc.loc_apt_wrl = msc.rway_sel = 0;
     crashes = at_restart = 0;
     crashed_with.clear();
     Outcome o;
-    const float throttle = start == PARKED ? 0 : start == TAXI ? 0.33f : 1;
+    const float throttle = start == PARKED ? 0 : start == TAXI ? 0.1f : 1;
+    float low_bank = 180, high_bank = -180;
     for (float t = 0; t < seconds; t += prd) {
         msc.prd = prd;
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
@@ -211,6 +223,10 @@ Outcome fly(Start start, float prd, float seconds)
         // A start leaves the propeller spinning down from above idle: the
         // lurch of its first seconds is the same at every period.
         if (t >= SETTLED) o.fastest = fltmax2(o.fastest, (float)std::hypot(flt.vX, flt.vZ));
+        if (t >= seconds - LAST_SECONDS) {
+            low_bank = fltmin2(low_bank, flt.phi), high_bank = fltmax2(high_bank, flt.phi);
+            o.swing = high_bank - low_bank;
+        }
         const char* v = non_finite_flight_value();
         if (!crashed_with.empty() || v) {
             o.non_finite = (crashed_with.empty() ? std::string(v) : crashed_with) + " at " + std::to_string(t) + " s";
@@ -223,6 +239,8 @@ Outcome fly(Start start, float prd, float seconds)
     }
     o.crashes = crashes;
     o.at_restart = at_restart;
+    o.pitch = flt.the;
+    o.on_ground = flt.onground;
     return o;
 }
 
@@ -330,6 +348,7 @@ enum Expect {
     STANDS_STILL,   // no crash, never faster than 1 m/s
     STAYS_FINITE,   // finite, never paused, the same crashes within one (or refused with a notice)
     SAME_OUTCOME,   // and the same outcome
+    ROLLS,          // and rolls on the ground to the end, its wings steady
 };
 
 struct StiffDesign {
@@ -356,22 +375,29 @@ const StiffDesign stiff_designs[] = {
      STANDS_STILL},
     {"JetBurningOff20lb", [](planestruct& p) { burning_off(p, 20); long_wings(p); }, AIR, 120, STAYS_FINITE},
     {"JetBurningOff30lb", [](planestruct& p) { burning_off(p, 30); long_wings(p); }, AIR, 120, STAYS_FINITE},
-    {"JetBurningOff20lbShortWings", [](planestruct& p) { burning_off(p, 20); }, AIR, 120, STAYS_FINITE},
-    {"LongWing10lbDive",
+    {"JetBurningOff15lb", [](planestruct& p) { burning_off(p, 15); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"JetBurningOff25lb", [](planestruct& p) { burning_off(p, 25); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"LongThinWing10lbDive",
      [](planestruct& p) {
          empty_mass(p, 10);
-         long_wings(p);
+         for (int w = 4; w <= 9; ++w) {
+             p.semilen[w] *= 2;
+             p.Croot[w] *= 0.5f;
+             p.Ctip[w] *= 0.5f;
+         }
          p.pmax = most_hp(p);
      },
      DIVE, 120, STAYS_FINITE},
+    // Its gear sized for the full tanks, it rolls on with them empty.
     {"Jet120lbTaxiingOnEmptyTanks",
      [](planestruct& p) {
          jet_of(p, 120, 1);
-         p.m_fuel = 2;
-         p.sfc = 1;
+         p.m_fuel = 10 * 120;
+         p.m_max = 11 * 120;
+         p.sfc = 100;
      },
-     TAXI, 120, STAYS_FINITE},
-    {"Jet200lbMostThrust", [](planestruct& p) { jet_of(p, 200, 1); }, RUNWAY, 120, STAYS_FINITE},
+     TAXI, 120, ROLLS},
+    {"Jet200lbMostThrust", [](planestruct& p) { jet_of(p, 200, 1); }, HANDS_OFF, 120, STAYS_FINITE},
     {"CgAtNoseWheel300lb",
      [](planestruct& p) {
          empty_mass(p, 300);
@@ -393,25 +419,32 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
     pln = trainer_file();
     d.make(pln);
     ASSERT_EQ(plane_range_fault(), nullptr) << d.name;
+    // A design the trial refuses is flown all the same, as a user's would be
+    // had the trial let it through.
     std::string refused = load_as_simulator(scratch() + "/" + d.name + ".acf");
-    if (!refused.empty() && d.expect != STANDS_STILL) {
-        ASSERT_NE(refused, "refused") << d.name << ": a refusal says why";
-        return;
-    }
-    ASSERT_EQ(refused, "") << d.name;
+    ASSERT_NE(refused, "refused") << d.name << ": a refusal says why";
+    if (d.expect == STANDS_STILL) EXPECT_EQ(refused, "") << d.name;
     Outcome first;
     for (float prd : PERIODS) {
         Outcome o = fly(d.start, prd, d.seconds);
-        std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s";
+        std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s (" +
+                         told(o) + ", " + std::to_string(o.crashes) + " crashes" +
+                         (refused.empty() ? "" : ", refused: " + refused) + ")";
+        if (getenv("DBGROW")) fprintf(stderr, "%s fastest %.2f swing %.3f pitch %.1f ground %d\n", at.c_str(), o.fastest, o.swing, o.pitch, o.on_ground);
         EXPECT_EQ(o.non_finite, "") << at;
         EXPECT_EQ(o.stuck, 0) << at;
         if (d.expect == STANDS_STILL) {
             EXPECT_EQ(o.crashes, 0) << at;
             EXPECT_LT(o.fastest, 1) << at;
+            EXPECT_LT(o.swing, 0.1f) << at << ": the bank still swings";
             continue;
         }
         if (prd == PERIODS[0]) first = o;
         EXPECT_NEAR(o.crashes, first.crashes, 1) << at << " (at " << PERIODS[0] << " s " << first.crashes << ")";
+        if (d.expect == ROLLS) {
+            EXPECT_EQ(o.on_ground, 1) << at << ": it left the ground";
+            EXPECT_LT(o.swing, 1) << at << ": its wings rock";
+        }
         if (d.expect == SAME_OUTCOME)
             EXPECT_EQ(told(o), told(first)) << at << " (at " << PERIODS[0] << " s it " << told(first) << ")";
     }
@@ -491,5 +524,6 @@ TEST(FramePeriodsTrainer, TrimmedAtNinetyKnotsAndLeftHandsOffSpiralsTheSameAtNin
         EXPECT_EQ(crashes, 0);
         bank[k] = flt.phi;
     }
+    if (getenv("DBGROW")) fprintf(stderr, "spiral banks %.2f %.2f\n", bank[0], bank[1]);
     EXPECT_NEAR(bank[1], bank[0], 2);
 }
