@@ -403,7 +403,10 @@ float rpm_damping()
         float r = range > 0 ? fltlim((tac - pln.omegamin) / range, 0, 99) : 0;
         float engine = range > 0 ? tmax * fltmax2(std::fabs(1.5f - 2 * r), 2 * r) / range : 0;
         if (rotor && pln.numen == 2) engine *= 2;
-        float drag = tac > 1 ? 2 * std::fabs(flt.Dtq[e] + (rotor ? flt.Dtq[1] : 0)) / tac : 0;
+        // The blades taken to absorb at least the engine's full torque: on a
+        // start's first frame they have not been looked at yet.
+        float absorbed = fltmax2(std::fabs(flt.Dtq[e] + (rotor ? flt.Dtq[1] : 0)), tmax);
+        float drag = tac > 1 ? 2 * absorbed / tac : 0;
         float inertia = rotor ? spinning_inertia(pln.miprop[0] + pln.miprop[1] * pln.trotor_rat, pln.numen == 2 ? 2 : 1)
                               : spinning_inertia(pln.miprop[e], 1);
         if (inertia > 0) quickest = fltmax2(quickest, (engine + drag) / inertia);

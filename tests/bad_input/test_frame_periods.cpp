@@ -138,7 +138,6 @@ struct Outcome {
     std::string non_finite;   // what went non-finite, and when, or ""
     float fastest = 0;        // the highest speed along the ground once settled, m/s
     float swing = 0;          // how far the bank swung over the last LAST_SECONDS, degrees
-    float pitch = 0;          // the pitch at the end, degrees
     int on_ground = 0;        // on the ground at the end
     int crashes = 0;
     int at_restart = 0;       // crashes where the aircraft was put
@@ -239,7 +238,6 @@ Outcome fly(Start start, float prd, float seconds)
     }
     o.crashes = crashes;
     o.at_restart = at_restart;
-    o.pitch = flt.the;
     o.on_ground = flt.onground;
     return o;
 }
@@ -430,7 +428,6 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
         std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s (" +
                          told(o) + ", " + std::to_string(o.crashes) + " crashes" +
                          (refused.empty() ? "" : ", refused: " + refused) + ")";
-        if (getenv("DBGROW")) fprintf(stderr, "%s fastest %.2f swing %.3f pitch %.1f ground %d\n", at.c_str(), o.fastest, o.swing, o.pitch, o.on_ground);
         EXPECT_EQ(o.non_finite, "") << at;
         EXPECT_EQ(o.stuck, 0) << at;
         if (d.expect == STANDS_STILL) {
@@ -524,6 +521,5 @@ TEST(FramePeriodsTrainer, TrimmedAtNinetyKnotsAndLeftHandsOffSpiralsTheSameAtNin
         EXPECT_EQ(crashes, 0);
         bank[k] = flt.phi;
     }
-    if (getenv("DBGROW")) fprintf(stderr, "spiral banks %.2f %.2f\n", bank[0], bank[1]);
     EXPECT_NEAR(bank[1], bank[0], 2);
 }
