@@ -27,12 +27,14 @@ const float SPRING_MARGIN = 2.0f;
 // (a little room left for the period's own rounding): the same aircraft
 // follows the same flight whatever the frame period.
 const float LONGEST_STEP = 0.026f;
-// A frame of the most steps costs under 1 ms of flight (flight_bench); past
-// it an explicit step holds only damping under 2 MAX_STEPS / 0.11 s, about
-// 4,600 /s, beyond what any design the rules take reaches.
+// A frame of the most steps costs about 0.7 ms of flight (flight_bench,
+// capped steps). A frame that needs more (a 10-lb airframe of long thin
+// wings at speed asks some 530 at 0.11 s) flies these, and takes the air's
+// damping past their reach implicitly (damping_shares).
 const int MIN_STEPS = 2, MAX_STEPS = 192;
 const float REMEASURE = 0.1f;
-// The air's damping of each motion (1/s), as last measured.
+// The air's damping of each motion (1/s), as last measured, in the fields
+// of the shares they give.
 step_shares axes = {0, 0, 0, 0};
 
 // A gear point (wheel or skid end) at arms (X, Y, Z) that is clear of the
