@@ -184,8 +184,8 @@ void autopilot(float height)
 
 const float SETTLED = 5, LAST_SECONDS = 10;
 
-// The aircraft now loaded flown `seconds` at full throttle with the frame
-// period held at prd.
+// The aircraft now loaded flown `seconds` from `start`, as it says, with the
+// frame period held at prd.
 Outcome fly(Start start, float prd, float seconds)
 {
     fresh_world(0);
