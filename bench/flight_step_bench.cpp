@@ -3,8 +3,9 @@
 // test) of the bundled trainer, parked on the runway and in cruise, at 20 Hz
 // and 60 Hz frame periods, and with cold caches; and one simulated second of
 // cruise at 60 and 9 frames a second, of the trainer and of the trainer with
-// its inertia cut to a fiftieth, whose frames take the most steps a frame
-// may (the worst frame's cost).
+// its inertia cut to a fiftieth, whose frames take many steps, and to a
+// thousandth, whose frames take the most steps a frame may (the worst
+// frame's cost).
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
@@ -15,6 +16,7 @@
 #include "flight/INITPLN.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
+#include "flight/step_count.h"
 #include "shell/INITGEN.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
@@ -145,12 +147,16 @@ void second_of_cruise(benchmark::State& state, float inertia)
     const int frames = (int)std::lround(1 / prd);
     start(1500, 1.5f * msc.est_Vs, prd);
     float flown = 0;
+    double steps = 0, counted = 0;
     for (auto _ : state) {
         for (int k = 0; k < frames; ++k) {
             msc.prd = prd;
             mnw.time_elapsed += prd;
             update_flight();
         }
+        state.PauseTiming();
+        steps += flight_step_count(prd), counted += 1;
+        state.ResumeTiming();
         flown += 1;
         if (flown >= 100) {
             state.PauseTiming();
@@ -161,6 +167,7 @@ void second_of_cruise(benchmark::State& state, float inertia)
     }
     benchmark::DoNotOptimize(flt.X);
     state.counters["crashes"] = bench_alerts;
+    state.counters["steps"] = counted > 0 ? steps / counted : 0;
     pln = kept;
 }
 
@@ -173,11 +180,19 @@ void BM_flight_second_most_steps(benchmark::State& state)
 {
     second_of_cruise(state, 0.02f);
 }
+
+// Its inertia cut to a thousandth: at 9 frames a second every frame takes
+// the cap of steps, the dearest frame any design can ask for.
+void BM_flight_second_capped_steps(benchmark::State& state)
+{
+    second_of_cruise(state, state.range(1) * 1e-4f);
+}
 } // namespace
 
 // Periods 0.0167 s (60 frames a second) and 0.11 s (the longest, 9).
 BENCHMARK(BM_flight_second)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_second_most_steps)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_flight_second_capped_steps)->Args({1100, 50})->Args({1100, 30})->Args({1100, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_step_parked);
 BENCHMARK(BM_flight_step_cruise);
 BENCHMARK(BM_flight_step_parked_60Hz);

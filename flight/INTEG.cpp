@@ -1,6 +1,7 @@
 #include "INTEG.h"
 
 #include "records/flight_state.h"
+#include "step_count.h"
 #include "records/cockpit_state.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
@@ -89,10 +90,12 @@ void integ_vx()
     const float dt = msc.prd;
     const float d = set.damp;
 
-    // Body rates, with the user's extra damping.
-    flt.P = (flt.P + flt.Pdot * dt) * (1 - 6 * d * dt);
-    flt.Q = (flt.Q + flt.Qdot * dt) * (1 - 6 * d * dt);
-    flt.R = (flt.R + flt.Rdot * dt) * (1 - 3 * d * dt);
+    // Body rates, with the user's extra damping; a damping quicker than the
+    // steps (a frame at the cap of steps) is taken implicitly.
+    const step_shares share = damping_shares(dt);
+    flt.P = (flt.P + flt.Pdot * dt * share.roll) * (1 - 6 * d * dt);
+    flt.Q = (flt.Q + flt.Qdot * dt * share.pitch) * (1 - 6 * d * dt);
+    flt.R = (flt.R + flt.Rdot * dt * share.yaw) * (1 - 3 * d * dt);
     flt.Prad = flt.P * con.degtorad;
     flt.Qrad = flt.Q * con.degtorad;
     flt.Rrad = flt.R * con.degtorad;
@@ -119,9 +122,18 @@ void integ_vx()
         flt.psidot = 0;
     }
 
-    flt.vX += flt.aX * dt;
-    flt.vZ += flt.aZ * dt;
-    flt.vY += flt.aY * dt;
+    float aX = flt.aX, aY = flt.aY, aZ = flt.aZ;
+    if (share.climb < 1) {
+        // Only along the aircraft's normal axis, where the lift damps it.
+        double nx = -(flt.cosphi * flt.sinthe * flt.sinpsi - flt.sinphi * flt.cospsi);
+        double ny = flt.cosphi * flt.costhe;
+        double nz = flt.sinphi * flt.sinpsi + flt.cosphi * flt.sinthe * flt.cospsi;
+        double cut = (1 - share.climb) * (aX * nx + aY * ny + aZ * nz);
+        aX -= (float)(cut * nx), aY -= (float)(cut * ny), aZ -= (float)(cut * nz);
+    }
+    flt.vX += aX * dt;
+    flt.vZ += aZ * dt;
+    flt.vY += aY * dt;
 
     // Held on the catapult: the deck's motion at 21 m from its pivot.
     if (flt.cat_stage == 3) {

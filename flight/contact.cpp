@@ -37,6 +37,8 @@ struct contact_memory {
     // along the heading, while it is held.
     float hold_travel[CONTACT_POINTS];
     int holding[CONTACT_POINTS];
+    // The springs, dampers and friction of the points that touched.
+    contact_stiffness stiff;
 };
 contact_memory mem;
 
@@ -44,7 +46,7 @@ contact_memory mem;
 // spot where it stopped, reaching the whole friction the brake can give at
 // a few centimetres, damped close to critical for the load it carries. Past
 // that the wheel slides and the spot moves with it.
-float brake_hold(int w, float v_axial, float nrml, float fco)
+float brake_hold(int w, float v_axial, float nrml, float fco, float inv)
 {
     const float full_at = 0.05f;
     float cap = nrml * fco;
@@ -55,6 +57,7 @@ float brake_hold(int w, float v_axial, float nrml, float fco)
     mem.hold_travel[w] += v_axial * msc.prd;
     float k = cap / full_at;
     float c = 1.4f * std::sqrt(k * nrml / con.g);
+    add_contact_stiffness(k, c, inv);
     float f = k * mem.hold_travel[w] + c * v_axial;
     if (std::fabs(f) > cap) {
         f = f > 0 ? cap : -cap;
@@ -327,19 +330,28 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
         fco_axial = interp(0, fco1, 1, fco2, b);
     }
     float axial = nrml * fco_axial * dir;
+    // The axial friction turns the aircraft in pitch about the point's height
+    // and in yaw about its span; the side friction in roll and yaw.
+    float inv_axial = moved_per_newton(Yarm, pln.Jxx_unitmass, Xarm, pln.Jyy_unitmass);
     // Below the fade speed a braked wheel holds still instead of creeping.
     if (b > 0 && v_g < 1) {
         float v_axial = (float)(rel_x * flt.sinpsi - rel_z * flt.cospsi);
-        axial = brake_hold(w, v_axial, nrml, fco_axial);
+        axial = brake_hold(w, v_axial, nrml, fco_axial, inv_axial);
     } else {
         mem.holding[w] = 0;
+        // Friction fading in over the first metre per second answers speed.
+        if (v_g < 1) add_contact_stiffness(0, nrml * fco_axial, inv_axial);
     }
 
     float side_rat = fltlim(motion->sin_beta_g * v_g + flt.Rrad * Zarm, -1, 1);
-    float side = nrml * fco2 * side_rat;
     int tail_wheel = pln.ngearZ > pln.mgearZ;
-    if (w == 0 && !tail_wheel && pln.nwsteer == 0) side = 0;   // a castering nose wheel
-    if ((w == 1 || w == 2) && tail_wheel) side *= 0.5f;
+    float share = 1;
+    if (w == 0 && !tail_wheel && pln.nwsteer == 0) share = 0;   // a castering nose wheel
+    if ((w == 1 || w == 2) && tail_wheel) share = 0.5f;
+    float side = nrml * fco2 * side_rat * share;
+    if (side_rat > -1 && side_rat < 1)
+        add_contact_stiffness(0, nrml * fco2 * share, moved_per_newton(Yarm, pln.Jzz_unitmass, Zarm, pln.Jyy_unitmass));
+    add_contact_stiffness(g_con, g_dmp, moved_per_newton(Zarm, pln.Jxx_unitmass, Xarm, pln.Jzz_unitmass));
 
     if (w == 0) {
         // A tail wheel's steering is negative, as is its wheelbase: the signs cancel.
@@ -367,6 +379,24 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
 }
 } // namespace
 
+contact_stiffness last_contact_stiffness()
+{
+    return mem.stiff;
+}
+
+float moved_per_newton(float a, float Ja, float b, float Jb)
+{
+    if (!(flt.m_total > 0)) return 0;
+    float turn = (Ja > 0 ? a * a / Ja : 0) + (Jb > 0 ? b * b / Jb : 0);
+    return (1 + turn) / flt.m_total;
+}
+
+void add_contact_stiffness(float k, float c, float inv)
+{
+    mem.stiff.spring += k * inv;
+    mem.stiff.damping += c * inv;
+}
+
 int wall_struck()
 {
     return mem.struck_wall;
@@ -378,6 +408,12 @@ struct {
     contact_memory mem;
 } kept;
 } // namespace
+
+void forget_contacts()
+{
+    mem = contact_memory{};
+    memset(pln.condef, 0, sizeof pln.condef);
+}
 
 void keep_contact_memory()
 {
@@ -394,6 +430,7 @@ void put_back_contact_memory()
 void contact_phase()
 {
     mem.struck_wall = 0;
+    mem.stiff = contact_stiffness{0, 0};
     // A point this phase does not try (the aircraft high up or over the
     // water, a wheel retracted) touches nothing: no deflection of a deck left
     // behind stays on the gear.

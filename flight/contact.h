@@ -25,6 +25,9 @@ int wall_struck();
 // braked wheels' holds, a wall met), kept aside and put back around steps
 // that are not the flight's own.
 void keep_contact_memory();
+// A new start: no wheel held, no point touching, no stiffness left from the
+// flight before.
+void forget_contacts();
 void put_back_contact_memory();
 
 // One ground contact point: number w (0..8), arms in metres (aircraft axes),
@@ -48,3 +51,20 @@ float surface_bump(int surf_type, float x, float z);
 // A banner line of the force trace in "Korvan.out": three yen signs, the
 // title, then yen signs to 100 characters; an empty title is a rule line.
 void contact_banner(const char* title);
+
+// How quickly the points that touched in the last contact phase pull the
+// aircraft back and damp it, each spring, damper and friction over the mass
+// it moves: the sum of their squared frequencies (1/s^2) and of their
+// damping rates (1/s). Both 0 when nothing touched.
+struct contact_stiffness {
+    float spring, damping;
+};
+contact_stiffness last_contact_stiffness();
+// The inverse mass (1/kg) with which a force along one axis, at arms a and b
+// (m) off the centre of gravity about which the aircraft's unit-mass
+// inertias are Ja and Jb (m^2), moves its point.
+float moved_per_newton(float a, float Ja, float b, float Jb);
+// Adds a touching point's spring k (N/m) and damping c (N s/m: a damper, or
+// friction that answers speed) moving it by inv (1/kg) to this contact
+// phase's stiffness.
+void add_contact_stiffness(float k, float c, float inv);

@@ -1,6 +1,7 @@
 #include "start_placement.h"
 
 #include "FLTCALC.h"
+#include "contact.h"
 
 #include "world/coordinates.h"
 #include "element_coefficients.h"
@@ -363,6 +364,7 @@ void set_fltvars(int type_start)
     forget_crashes_at_restart();
     float lat = flt.lat, lon = flt.lon;
     memset(&flt, 0, sizeof flt);
+    forget_contacts();
     memset(&atc, 0, sizeof atc);
     memset(&fpl, 0, sizeof fpl);
     reset_atc_dialogue();

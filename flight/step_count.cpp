@@ -1,5 +1,7 @@
 #include "step_count.h"
 
+#include "contact.h"
+#include "engines.h"
 #include "part_frames.h"
 #include "records/flight_state.h"
 #include "records/world_state.h"
@@ -17,9 +19,74 @@ const float LIFT_SLOPE = 2 * 3.14159265f;
 // follows the damping faithfully only well below: the steps are kept under
 // this product.
 const float STEP_RATE = 1.0f;
-// A frame of the most steps costs about 0.2 ms of flight (flight_bench).
-const int MIN_STEPS = 2, MAX_STEPS = 64;
+// A spring of frequency w with damping rate c, its velocity stepped before
+// its position, is stable while (w dt)^2 + 2 c dt < 4: the contacts' steps
+// keep it under half that.
+const float SPRING_MARGIN = 2.0f;
+// No step is much longer than the half of a frame at twenty frames a second
+// (a little room left for the period's own rounding): the same aircraft
+// follows the same flight whatever the frame period.
+const float LONGEST_STEP = 0.026f;
+// A frame of the most steps costs about 0.7 ms of flight (flight_bench,
+// capped steps). A frame that needs more (a 10-lb airframe of long thin
+// wings at speed asks some 530 at 0.11 s) flies these, and takes the air's
+// damping past their reach implicitly (damping_shares).
+const int MIN_STEPS = 2, MAX_STEPS = 192;
 const float REMEASURE = 0.1f;
+// The air's damping of each motion (1/s), as last measured, in the fields
+// of the shares they give.
+step_shares axes = {0, 0, 0, 0};
+
+// A gear point (wheel or skid end) at arms (X, Y, Z) that is clear of the
+// ground but can reach it within the frame.
+int reaches_ground(float X, float Y, float Z, float prd)
+{
+    float rise = Z * flt.sinthe + X * flt.sinphi - Y * flt.costhe * flt.cosphi;
+    float depth = (float)(env.localh_cg - flt.Y) + rise;
+    return depth > -(std::fabs((float)flt.vY) * prd + 0.5f);
+}
+
+// The springs and dampers of the gear points that did not touch on the last
+// step but may touch in this frame.
+contact_stiffness gear_about_to_touch(float prd)
+{
+    struct point {
+        int w;
+        float X, Y, Z, k, c;
+    };
+    point pts[4];
+    int n = 0;
+    if (pln.gear_type > 2) {
+        if (pln.gear_stat[0]) pts[n++] = {0, 0, pln.ngearY, pln.ngearZ, pln.ngearcon, pln.ngeardmp};
+        if (pln.gear_stat[1]) pts[n++] = {1, -pln.mgearX, pln.mgearY, pln.mgearZ, pln.mgearcon, pln.mgeardmp};
+        if (pln.gear_stat[2]) pts[n++] = {2, pln.mgearX, pln.mgearY, pln.mgearZ, pln.mgearcon, pln.mgeardmp};
+    } else if (pln.gear_type == 2) {
+        pts[n++] = {3, -pln.skidX, pln.skidY, pln.skidZ, pln.skidcon, pln.skiddmp};
+        pts[n++] = {4, -pln.skidX, pln.skidY, pln.skidZ + pln.skidl, pln.skidcon, pln.skiddmp};
+        pts[n++] = {5, pln.skidX, pln.skidY, pln.skidZ, pln.skidcon, pln.skiddmp};
+        pts[n++] = {6, pln.skidX, pln.skidY, pln.skidZ + pln.skidl, pln.skidcon, pln.skiddmp};
+    }
+    contact_stiffness g = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        const point& p = pts[i];
+        if (pln.condef[p.w] > 0 || !reaches_ground(p.X, p.Y, p.Z, prd)) continue;
+        float inv = moved_per_newton(p.Z, pln.Jxx_unitmass, p.X, pln.Jzz_unitmass);
+        g.spring += p.k * inv;
+        g.damping += p.c * inv;
+    }
+    return g;
+}
+
+// The quickest rate (1/s) of the ground's or water's springs, dampers and
+// friction on the aircraft in this frame.
+float contact_rate(float prd)
+{
+    if (!(flt.Y - env.localh_cg < 50)) return 0;
+    contact_stiffness now = last_contact_stiffness(), coming = gear_about_to_touch(prd);
+    float spring = now.spring + coming.spring, damping = now.damping + coming.damping;
+    // The step that keeps (w dt)^2 + 2 c dt at SPRING_MARGIN, as a rate.
+    return (damping + std::sqrt(damping * damping + SPRING_MARGIN * fltmax2(spring, 0))) / SPRING_MARGIN;
+}
 } // namespace
 
 float quickest_damping()
@@ -27,13 +94,20 @@ float quickest_damping()
     // Each element's lift answers the flow the rates add across it
     // (force build-up: normal += (Q Z + P X) cos_di + (P Y - R Z) sin_di).
     float roll = 0, pitch = 0, yaw = 0, climb = 0;
+    // The airspeed from the velocity itself: a start has set the one and not
+    // yet the other.
+    float airspeed = (float)std::sqrt(sqr((float)flt.vX - atm.wind_X) + sqr((float)flt.vY - atm.wind_Y) +
+                                      sqr((float)flt.vZ - atm.wind_Z));
     for (int p = 4; p <= 17; ++p) {
         if (!have_this_part(p)) continue;
         const part_frame& f = frame_of(p);
         int left = p == 4 || p == 6 || p == 8 || p == 10;
         float sin_di = left ? -f.sin_dihed : f.sin_dihed, cos_di = f.cos_dihed;
         for (int el = 0; el < f.els; ++el) {
-            float k = 0.5f * atm.rho * flt.v_el[p][el] * LIFT_SLOPE * pln.s[p][el];
+            // An element's speed is the airspeed until the build-up has found
+            // its own, as on the first frame of a start.
+            float v = fltmax2(flt.v_el[p][el], airspeed);
+            float k = 0.5f * atm.rho * v * LIFT_SLOPE * pln.s[p][el];
             roll += k * sqr(f.X[el] * cos_di + f.Y[el] * sin_di);
             pitch += k * sqr(f.Z[el] * cos_di);
             yaw += k * sqr(f.Z[el] * sin_di);
@@ -46,19 +120,28 @@ float quickest_damping()
 
     float ice = 1 + msc.frame_ice;
     float m = flt.m_total * ice, J = flt.m_total * ice * ice;
+    axes = step_shares{0, 0, 0, 0};
     if (!(m > 0)) return 0;
-    float rate = climb / m;
-    if (pln.Jzz_unitmass > 0) rate = fltmax2(rate, roll / (pln.Jzz_unitmass * J));
-    if (pln.Jxx_unitmass > 0) rate = fltmax2(rate, pitch / (pln.Jxx_unitmass * J));
-    if (pln.Jyy_unitmass > 0) rate = fltmax2(rate, yaw / (pln.Jyy_unitmass * J));
-    return rate;
+    axes.climb = climb / m;
+    if (pln.Jzz_unitmass > 0) axes.roll = roll / (pln.Jzz_unitmass * J);
+    if (pln.Jxx_unitmass > 0) axes.pitch = pitch / (pln.Jxx_unitmass * J);
+    if (pln.Jyy_unitmass > 0) axes.yaw = yaw / (pln.Jyy_unitmass * J);
+    return fltmax2(fltmax2(axes.climb, axes.roll), fltmax2(axes.pitch, axes.yaw));
+}
+
+step_shares damping_shares(float dt)
+{
+    auto share = [dt](float k) { return k * dt > STEP_RATE ? STEP_RATE / (k * dt) : 1.0f; };
+    return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb)};
 }
 
 int flight_step_count(float prd)
 {
-    // The damping follows airspeed, height and mass, slowly against a frame:
-    // it is measured afresh every REMEASURE seconds of flight, and at once on
-    // a new start or another mass (another aircraft, not the fuel burnt).
+    // The air's damping follows airspeed, height and mass, slowly against a
+    // frame: it is measured afresh every REMEASURE seconds of flight, and at
+    // once on a new start or another mass (another aircraft, not the fuel
+    // burnt). The propellers' speed and the contacts change within a frame,
+    // and cost little to look at: they are looked at every frame.
     static float rate = 0, measured_mass = -1;
     static double measured_at = 0;
     if (!(msc.init_time >= measured_at && msc.init_time < measured_at + REMEASURE) ||
@@ -67,7 +150,10 @@ int flight_step_count(float prd)
         measured_at = msc.init_time;
         measured_mass = flt.m_total;
     }
-    float need = prd * rate / STEP_RATE;
+    float quickest = rate;
+    if (pln.entype >= 1 && pln.entype <= 3) quickest = fltmax2(quickest, rpm_damping());
+    quickest = fltmax2(quickest, contact_rate(prd));
+    float need = fltmax2(prd * quickest / STEP_RATE, prd / LONGEST_STEP);
     if (!(need < MAX_STEPS)) return need >= MAX_STEPS ? MAX_STEPS : MIN_STEPS;
     return intlim((int)std::ceil(need), MIN_STEPS, MAX_STEPS);
 }

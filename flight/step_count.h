@@ -12,3 +12,12 @@ int flight_step_count(float prd);
 // The quickest rate (1/s) at which the air and the propellers damp the
 // aircraft's roll, pitch, yaw or climb as it now flies.
 float quickest_damping();
+
+// The share of each explicit increment that a step of dt seconds takes, per
+// motion: 1 while the steps keep up with its damping k; 1 / (k dt) past them,
+// in a frame held at the cap of steps, where the damping is then taken
+// implicitly: stable at any k, the motion settling within the step.
+struct step_shares {
+    float roll, pitch, yaw, climb;
+};
+step_shares damping_shares(float dt);

@@ -100,6 +100,19 @@ int handle_float_point(int en, int s, int r, float x, float y, float z, float wa
     float axilforce_F = -0.00165f * Q * wet_area;
     float sideforce = -1.2f * Qside * sid_area;
 
+    // The step count's view of the patch: buoyancy a spring, the water's
+    // quadratic damping and drag by their slopes at this speed, the planing
+    // lift a spring in pitch.
+    float inv_nrml = moved_per_newton(z, pln.Jxx_unitmass, x, pln.Jzz_unitmass);
+    add_contact_stiffness(rho * con.g * wet_area, 2 * rho * std::fabs(vv) * wet_area, inv_nrml);
+    if (pln.Jxx_unitmass > 0 && flt.m_total > 0)
+        add_contact_stiffness(rho * va * va * cap_area * (1 + slope * slope) * std::fabs(z), 0,
+                              1 / (pln.Jxx_unitmass * flt.m_total));
+    add_contact_stiffness(0, 2 * 0.00165f * rho * std::fabs(va) * wet_area,
+                          moved_per_newton(y, pln.Jxx_unitmass, x, pln.Jyy_unitmass));
+    add_contact_stiffness(0, 2.4f * rho * std::fabs(vs) * sid_area,
+                          moved_per_newton(y, pln.Jzz_unitmass, z, pln.Jyy_unitmass));
+
     addFngear(nrmlforce_B, x, z);
     addFngear(nrmlforce_D, x, z);
     addFngear(nrmlforce_M, x, z);

@@ -1,7 +1,8 @@
 // An aircraft flies the same at every frame period the program uses: designs
 // the rules take, flown 120 s with the period held at 60, 20 and 9 frames a
 // second, stay finite, never crash where they are put back, and end the
-// same way at every period.
+// same way at every period; parked, taxiing, diving or burning their fuel
+// off, and from their first frame.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/support/scratch_files.h"
@@ -21,6 +22,8 @@
 #include "toolkit/design_checks.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
+#include "world/INITNAV.h"
+#include "world/coordinates.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,9 @@ const Design designs[] = {
 
 struct Outcome {
     std::string non_finite;   // what went non-finite, and when, or ""
+    float fastest = 0;        // the highest speed along the ground once settled, m/s
+    float swing = 0;          // how far the bank swung over the last LAST_SECONDS, degrees
+    int on_ground = 0;        // on the ground at the end
     int crashes = 0;
     int at_restart = 0;       // crashes where the aircraft was put
     int stuck = 0;            // ended in "This aircraft cannot be flown here!"
@@ -148,8 +154,13 @@ std::string told(const Outcome& o)
     return o.crashes ? "crashes" : "flies";
 }
 
-enum Start { AIR, RUNWAY };
-const char* const start_names[] = {"from the air", "from the runway"};
+// How the aircraft is flown: AIR and RUNWAY at full throttle, with the stick
+// and then the autopilot (below); PARKED at idle with the parking brake set;
+// TAXI at a third of the throttle on the runway, hands off; HANDS_OFF on the
+// runway at full throttle, hands off throughout; DIVE from an air start at
+// four times the stall speed with the stick forward, then the autopilot.
+enum Start { AIR, RUNWAY, PARKED, TAXI, HANDS_OFF, DIVE };
+const char* const start_names[] = {"from the air", "from the runway", "parked", "taxiing", "hands off", "in a dive"};
 
 // The air start's stick, pitch then roll, to each end and back.
 void stick(float t)
@@ -174,29 +185,50 @@ void autopilot(float height)
     ott.vv_hold = 5;
 }
 
-// The aircraft now loaded flown `seconds` at full throttle with the frame
-// period held at prd.
+const float SETTLED = 5, LAST_SECONDS = 10;
+
+// The aircraft now loaded flown `seconds` from `start`, as it says, with the
+// frame period held at prd.
 Outcome fly(Start start, float prd, float seconds)
 {
     fresh_world(0);
     atm.g = con.g;
     rel.hyd_rat = 1;
+    int in_air = start == AIR || start == DIVE;
     set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0;
-    set.cus_Y = start == AIR ? 2000 : 0;
-    set.cus_v = start == AIR ? 1.5f * msc.est_Vs : 0;
-    set_fltvars(start == AIR ? 11 : 10);
-    set.parkbrake = 0;
+    set.cus_Y = in_air ? 2000 : 0;
+    set.cus_v = start == AIR ? 1.5f * msc.est_Vs : start == DIVE ? 4 * msc.est_Vs : 0;
+    set_fltvars(in_air ? 11 : 10);
+    set.parkbrake = start == PARKED;
+    // A crash puts the aircraft back on the first airport's runway: laid
+    // where the flight starts, within the flat window.
+    apt_lat[0][0] = lat_with_z(-80000);
+    apt_lon[0][0] = lon_with_xz(60000, -80000);
+    apt_len[0][0] = 1000, apt_hdng[0][0] = 0, apt_h[0] = 0;
+    msc.loc_apt_wrl = msc.rway_sel = 0;
     crashes = at_restart = 0;
     crashed_with.clear();
     Outcome o;
+    const float throttle = start == PARKED ? 0 : start == TAXI ? 0.1f : 1;
+    float low_bank = 180, high_bank = -180;
     for (float t = 0; t < seconds; t += prd) {
         msc.prd = prd;
-        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
         if (start == AIR) stick(t);
+        set.YK_ptch = start == DIVE && t < 10 ? -0.5f : set.YK_ptch;
         // Once the stick is back, or off the runway.
-        if (start == AIR ? t >= 45 : flt.Y - env.localh_cg > 15) autopilot(start == AIR ? 2000 : 600);
+        if (start == AIR && t >= 45) autopilot(2000);
+        if (start == DIVE && t >= 10) autopilot(1000);
+        if ((start == RUNWAY || start == TAXI) && flt.Y - env.localh_cg > 15) autopilot(600);
         mnw.time_elapsed += prd;
         update_flight();
+        // A start leaves the propeller spinning down from above idle: the
+        // lurch of its first seconds is the same at every period.
+        if (t >= SETTLED) o.fastest = fltmax2(o.fastest, (float)std::hypot(flt.vX, flt.vZ));
+        if (t >= seconds - LAST_SECONDS) {
+            low_bank = fltmin2(low_bank, flt.phi), high_bank = fltmax2(high_bank, flt.phi);
+            o.swing = high_bank - low_bank;
+        }
         const char* v = non_finite_flight_value();
         if (!crashed_with.empty() || v) {
             o.non_finite = (crashed_with.empty() ? std::string(v) : crashed_with) + " at " + std::to_string(t) + " s";
@@ -209,6 +241,7 @@ Outcome fly(Start start, float prd, float seconds)
     }
     o.crashes = crashes;
     o.at_restart = at_restart;
+    o.on_ground = flt.onground;
     return o;
 }
 
@@ -370,3 +403,220 @@ TEST_P(RealDesigns, TakenAndFliesAMinuteAtSixtyAndNineFramesASecond)
 
 INSTANTIATE_TEST_SUITE_P(Designs, RealDesigns, ::testing::Range(0, (int)(sizeof real_designs / sizeof real_designs[0])),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(real_designs[i.param].name); });
+
+namespace {
+// The most pounds of thrust per engine the engine-weight rule takes for a jet
+// of this empty mass (a thousandth inside it).
+float most_lbf(const planestruct& p)
+{
+    return (1 - AIRFRAME_SHARE) * p.m_empty / p.numen / engine_weight_ratio(4) * 0.999f;
+}
+
+void jet_of(planestruct& p, float lb, float thrust_share)
+{
+    empty_mass(p, lb);
+    p.entype = 4;
+    p.pmax = 0;
+    p.tmax = thrust_share * most_lbf(p);
+    p.spooltime = 4;
+    p.fusewash = 0;
+}
+
+// A model jet carrying nine times its mass of fuel at the start, burnt off
+// within the flight.
+void burning_off(planestruct& p, float lb)
+{
+    jet_of(p, lb, 0.95f);
+    p.m_fuel = 18 * lb;
+    p.m_max = 11 * lb;
+    p.sfc = 100;
+}
+
+void long_wings(planestruct& p)
+{
+    for (int w = 4; w <= 7; ++w) p.semilen[w] *= 2;
+    for (int w = 6; w <= 7; ++w) p.Xarm[w] *= 2;
+}
+
+// What a row must show at every period.
+enum Expect {
+    STANDS_STILL,   // no crash, never faster than 1 m/s
+    STAYS_FINITE,   // finite, never paused, the same crashes within one (or refused with a notice)
+    SAME_OUTCOME,   // and the same outcome
+    ROLLS,          // and rolls on the ground to the end, its wings steady
+};
+
+struct StiffDesign {
+    const char* name;
+    void (*make)(planestruct&);
+    Start start;
+    float seconds;
+    Expect expect;
+};
+
+// Designs whose quickest motion lies in the gear, the brakes, the
+// propeller's own speed or air damping past the old cap of steps.
+const StiffDesign stiff_designs[] = {
+    {"Parked30lb",
+     [](planestruct& p) {
+         empty_mass(p, 30);
+         p.m_max = 100;
+         p.m_fuel = 3;
+         p.pmax = 0.5f * most_hp(p);
+     },
+     PARKED, 60, STANDS_STILL},
+    {"Parked60lbMostPower", [](planestruct& p) { empty_mass(p, 60); p.pmax = most_hp(p); }, PARKED, 60, STANDS_STILL},
+    {"Parked100lbMostPower", [](planestruct& p) { empty_mass(p, 100); p.pmax = most_hp(p); }, PARKED, 60,
+     STANDS_STILL},
+    {"JetBurningOff20lb", [](planestruct& p) { burning_off(p, 20); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"JetBurningOff30lb", [](planestruct& p) { burning_off(p, 30); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"JetBurningOff15lb", [](planestruct& p) { burning_off(p, 15); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"JetBurningOff25lb", [](planestruct& p) { burning_off(p, 25); long_wings(p); }, AIR, 120, STAYS_FINITE},
+    {"LongThinWing10lbDive",
+     [](planestruct& p) {
+         empty_mass(p, 10);
+         for (int w = 4; w <= 9; ++w) {
+             p.semilen[w] *= 2;
+             p.Croot[w] *= 0.5f;
+             p.Ctip[w] *= 0.5f;
+         }
+         p.pmax = most_hp(p);
+     },
+     DIVE, 120, STAYS_FINITE},
+    // Its gear sized for the full tanks, it rolls on with them empty.
+    {"Jet120lbTaxiingOnEmptyTanks",
+     [](planestruct& p) {
+         jet_of(p, 120, 1);
+         p.m_fuel = 10 * 120;
+         p.m_max = 11 * 120;
+         p.sfc = 100;
+     },
+     TAXI, 120, ROLLS},
+    {"Jet200lbMostThrust", [](planestruct& p) { jet_of(p, 200, 1); }, HANDS_OFF, 120, STAYS_FINITE},
+    {"CgAtNoseWheel300lb",
+     [](planestruct& p) {
+         empty_mass(p, 300);
+         p.pmax = most_hp(p);
+         p.cgZ = p.ngearZ + 0.1f;
+     },
+     RUNWAY, 120, SAME_OUTCOME},
+};
+
+class FramePeriodsStiff : public ::testing::TestWithParam<int> {};
+} // namespace
+
+// Each design flown from its start at 60, 20 and 9 frames a second: parked
+// it stands still; otherwise it stays finite, is never paused, crashes as
+// often (within one) at every period and, where asked, ends the same way.
+TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtEveryPeriod)
+{
+    const StiffDesign& d = stiff_designs[GetParam()];
+    pln = trainer_file();
+    d.make(pln);
+    ASSERT_EQ(plane_range_fault(), nullptr) << d.name;
+    // A design the trial refuses is flown all the same, as a user's would be
+    // had the trial let it through.
+    std::string refused = load_as_simulator(scratch() + "/" + d.name + ".acf");
+    ASSERT_NE(refused, "refused") << d.name << ": a refusal says why";
+    if (d.expect == STANDS_STILL) EXPECT_EQ(refused, "") << d.name;
+    Outcome first;
+    for (float prd : PERIODS) {
+        Outcome o = fly(d.start, prd, d.seconds);
+        std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s (" +
+                         told(o) + ", " + std::to_string(o.crashes) + " crashes" +
+                         (refused.empty() ? "" : ", refused: " + refused) + ")";
+        EXPECT_EQ(o.non_finite, "") << at;
+        EXPECT_EQ(o.stuck, 0) << at;
+        if (d.expect == STANDS_STILL) {
+            EXPECT_EQ(o.crashes, 0) << at;
+            EXPECT_LT(o.fastest, 1) << at;
+            EXPECT_LT(o.swing, 0.1f) << at << ": the bank still swings";
+            continue;
+        }
+        if (prd == PERIODS[0]) first = o;
+        EXPECT_NEAR(o.crashes, first.crashes, 1) << at << " (at " << PERIODS[0] << " s " << first.crashes << ")";
+        if (d.expect == ROLLS) {
+            EXPECT_EQ(o.on_ground, 1) << at << ": it left the ground";
+            EXPECT_LT(o.swing, 1) << at << ": its wings rock";
+        }
+        if (d.expect == SAME_OUTCOME)
+            EXPECT_EQ(told(o), told(first)) << at << " (at " << PERIODS[0] << " s it " << told(first) << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, FramePeriodsStiff,
+                         ::testing::Range(0, (int)(sizeof stiff_designs / sizeof stiff_designs[0])),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(stiff_designs[i.param].name); });
+
+namespace {
+// A start in the air at speed v (m/s) and height y (m).
+void air_start(float v, float y)
+{
+    fresh_world(0);
+    atm.g = con.g;
+    rel.hyd_rat = 1;
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = y, set.cus_v = v;
+    set_fltvars(11);
+    crashes = at_restart = 0;
+}
+
+void hands_off_frame(float prd)
+{
+    msc.prd = prd;
+    set.YK_ptch = set.YK_roll = set.YK_hdng = 0;
+    mnw.time_elapsed += prd;
+    update_flight();
+}
+} // namespace
+
+// The first frame of a start flies on the aircraft's own flow: a light design
+// started fast in the air at 9 frames a second banks in that first frame as
+// it does over the same 0.11 s flown in ten short frames.
+TEST(FramePeriodsFirstFrame, AFastAirStartBanksInItsFirstLongFrameAsInShortOnes)
+{
+    pln = trainer_file();
+    empty_mass(pln, 60);
+    pln.pmax = most_hp(pln);
+    ASSERT_EQ(load_as_simulator(scratch() + "/FirstFrame60lb.acf"), "");
+    for (float v : {20.0f, 40.0f, 60.0f}) {
+        float bank[2];
+        for (int fine = 0; fine < 2; ++fine) {
+            air_start(v, 1000);
+            for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+            for (int f = 0; f < (fine ? 10 : 1); ++f) hands_off_frame(fine ? 0.011f : 0.11f);
+            bank[fine] = flt.phi;
+        }
+        EXPECT_NEAR(bank[0], bank[1], 0.1) << "started at " << v << " m/s";
+    }
+}
+
+// The trainer trimmed level at 90 knots and left hands off spirals the same
+// at 9 frames a second as at 60: the bank after a minute within 2 degrees.
+TEST(FramePeriodsTrainer, TrimmedAtNinetyKnotsAndLeftHandsOffSpiralsTheSameAtNineFramesASecond)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_as_simulator(scratch() + "/Trainer.acf"), "");
+    const float periods[2] = {0.0167f, 0.11f};
+    float bank[2];
+    for (int k = 0; k < 2; ++k) {
+        const float prd = periods[k];
+        air_start(90 * con.ktstomsc, 300);
+        // Trimmed: the autopilot holds the height, the heading and 90 knots.
+        rel.otto = rel.sttrim = 1;
+        ott.HDSLCT = ott.ALHOLD = ott.ASHOLD = 1;
+        nav.hdsel = 0;
+        ott.al_hold = 300;
+        ott.vv_hold = 5;
+        ott.as_hold = 90;
+        for (float t = 0; t < 60; t += prd) {
+            msc.prd = prd;
+            mnw.time_elapsed += prd;
+            update_flight();
+        }
+        ott.HDSLCT = ott.ALHOLD = ott.ASHOLD = 0;
+        for (float t = 0; t < 60; t += prd) hands_off_frame(prd);
+        EXPECT_EQ(crashes, 0);
+        bank[k] = flt.phi;
+    }
+    EXPECT_NEAR(bank[1], bank[0], 2);
+}
