@@ -41,10 +41,11 @@ float cos_deg(float deg)
     return std::cos(deg * con.degtorad);
 }
 
-// The propeller's acceleration is smoothed by a quarter of the way per 0.025 s
-// (the step at the first-run 20 frames a second), whatever the step: a time
-// constant of 0.087 s, not of a number of steps. At that step the share is a
-// quarter exactly, as it always was there.
+// What the governor and the pitch control read of the propeller's
+// acceleration is smoothed by a quarter of the way per 0.025 s (the step at
+// the first-run 20 frames a second), whatever the step: a time constant of
+// 0.087 s, not of a number of steps. At that step the share is a quarter
+// exactly, as it always was there.
 const float SMOOTHING_STEP = 0.025f;
 const float SMOOTHING_KEEP = 0.75f;
 
@@ -52,6 +53,15 @@ float smoothed(float before, float now)
 {
     float keep = std::pow(SMOOTHING_KEEP, msc.prd / SMOOTHING_STEP);
     return keep * before + (1 - keep) * now;
+}
+
+// The speed itself is stepped with the acceleration blended a quarter a step:
+// a lag of a few steps, which vanishes as the steps shrink, so the speed
+// follows its torques as closely as the steps allow. A lag fixed in time
+// would make a light propeller's speed ring and run away in a dive.
+float stepped(float before, float now)
+{
+    return (3 * before + now) * 0.25f;
 }
 
 // The throttle request that holds the rotation speed tac at its maximum.
@@ -164,8 +174,9 @@ void airplane_props()
         // inertia keeps its speed rather than dividing by zero.
         float& omegadot = flt.omegadot[e];
         float inertia = spinning_inertia(pln.miprop[e], 1);
-        if (inertia > 0) omegadot = smoothed(omegadot, (flt.trq[e] - flt.Dtq[e]) / inertia);
-        else omegadot = 0;
+        float accel = inertia > 0 ? (flt.trq[e] - flt.Dtq[e]) / inertia : 0;
+        omegadot = inertia > 0 ? smoothed(omegadot, accel) : 0;
+        flt.spin_accel[e] = inertia > 0 ? stepped(flt.spin_accel[e], accel) : 0;
 
         if (pln.collectEQ) {
             flt.throrqst[e] = rel.thrgov[e] ? governed_throttle(flt.throrqst[e], flt.tac[e], omegadot) : 1;
@@ -185,7 +196,7 @@ void airplane_props()
         flt.M -= pln.miprop[e] * flt.tac[e] * flt.Qrad;
         flt.N -= pln.miprop[e] * flt.tac[e] * flt.Prad;
 
-        flt.tac[e] += omegadot * msc.prd;
+        flt.tac[e] += flt.spin_accel[e] * msc.prd;
         if (!rel.oilpmp[e]) flt.tac[e] *= (rel.oil_rat + 9) / 10;
     }
 }

@@ -17,7 +17,7 @@ struct run {
 
 const run runs[] = {
     ONE(thro), ONE(throrqst), ONE(prop), ONE(mixt), ONE(mixt_powr_rat), ONE(mixt_temp_rat), ONE(ff_),
-    ONE(tac), ONE(omegadot), ONE(trq), ONE(Dtq), ONE(power), ONE(thrust), ONE(proppitch), ONE(parteqlbmthrust),
+    ONE(tac), ONE(omegadot), ONE(spin_accel), ONE(trq), ONE(Dtq), ONE(power), ONE(thrust), ONE(proppitch), ONE(parteqlbmthrust),
     ONE(egt), ONE(n1_), ONE(mpr), ONE(DVinc), GRID(ringDVinc), ONE(sidecant), ONE(vertcant),
     ONE(m_fixed), ONE(m_fuel), ONE(m_jettison), ONE(m_total), ONE(jatoleft),
     ONE(slat), ONE(swee), ONE(sweerqst), ONE(flap), ONE(flaprqst), ONE(heat), ONE(ail_trim), ONE(rud_trim),
@@ -43,7 +43,7 @@ const run runs[] = {
 const run carried[] = {
     ONE(P), ONE(Q), ONE(R), ONE(the), ONE(psi), ONE(phi), ONE(v), ONE(av), ONE(Alpha), ONE(Beta),
     ONE(thro), ONE(slat), ONE(swee), ONE(flap), ONE(ail_trim), ONE(rud_trim), ONE(elv_trim),
-    ONE(tac), ONE(omegadot), ONE(DVinc), GRID(ringDVinc), ONE(m_fuel), ONE(m_jettison), ONE(jatoleft),
+    ONE(tac), ONE(omegadot), ONE(spin_accel), ONE(DVinc), GRID(ringDVinc), ONE(m_fuel), ONE(m_jettison), ONE(jatoleft),
 };
 
 #undef ONE

@@ -74,6 +74,7 @@ struct flightstruct {
     int revving_thrust[4], after_burning[4];
     float egt[4], tac[4], n1_[4], mpr[4], trq[4];      // tac: rotation rate, rad/s
     float omegadot[4];     // smoothed propeller acceleration, rad/s^2, each engine its own
+    float spin_accel[4];   // the acceleration each step turns the propeller's speed by, rad/s^2
     float ff_[4];                                      // fuel flow, kg/s
     // mass, kg
     float m_fixed, m_fuel, m_jettison, m_total;

@@ -188,6 +188,8 @@ TEST_F(FinishPlane, RoundFuselageAreasAndCentroid)
             pln.body_X[18][s][r] = 3 * std::sin(a);
             pln.body_Y[18][s][r] = 3 * std::cos(a);
         }
+    // The wheels on legs long enough to stand it clear of the round belly.
+    pln.ngearY -= 3, pln.mgearY -= 3;
     load();
     const float radius = 3 * 0.3048f, length = 20 * 0.3048f;
     // A sixteen-sided section, 20 ft long.
