@@ -65,10 +65,23 @@ std::string temp_prefix(const std::string& target)
 // A file whose mode lets whoever saves not write it was write-protected on
 // purpose: the rename would replace it all the same, since it needs only the
 // folder's permission. Root may write anything, so for it the mode alone tells.
+// The refusal, or 0: another user's file is theirs to open to others.
 int write_protected(const std::string& target, const struct stat& st)
 {
-    if (geteuid() == 0) return (st.st_mode & 0222) == 0;
-    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (geteuid() == 0) return (st.st_mode & 0222) == 0 ? PLAT_READ_ONLY_FILE : 0;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return 0;
+    return st.st_uid == geteuid() ? PLAT_READ_ONLY_FILE : PLAT_OTHER_USERS_FILE;
+}
+
+// A temporary file that is gone, or another in its place: its folder gone
+// with it, or the file alone removed by another program.
+int temp_gone(const plat_replace* r)
+{
+    struct stat mine, there;
+    if (lstat(r->temp.c_str(), &there) == 0 && fstat(r->fd, &mine) == 0 && mine.st_dev == there.st_dev &&
+        mine.st_ino == there.st_ino)
+        return 0;
+    return access(folder_of(r->target).c_str(), F_OK) == 0 ? PLAT_TEMP_REMOVED : ENOENT;
 }
 
 // The process's umask as it stood when the program started, read before any
@@ -160,8 +173,7 @@ int plat_replace_begin(const char* path, plat_replace* r, int* error)
     if (e) return fail(r, error, e);
     if (r->target.empty()) return fail(r, error, ENOENT);
     struct stat old;
-    if (stat(r->target.c_str(), &old) == 0 && write_protected(r->target, old))
-        return fail(r, error, PLAT_READ_ONLY_FILE);
+    if (stat(r->target.c_str(), &old) == 0 && (e = write_protected(r->target, old)) != 0) return fail(r, error, e);
     std::string tmpl = folder_of(r->target) + "/" + temp_prefix(r->target) + "XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back(0);
@@ -181,7 +193,7 @@ int plat_replace_commit(plat_replace* r, int* error)
     if (r->fd < 0) return fail(r, error, EBADF);
     struct stat old;
     if (stat(r->target.c_str(), &old) == 0) {
-        if (write_protected(r->target, old)) return fail(r, error, PLAT_READ_ONLY_FILE);
+        if (int e = write_protected(r->target, old)) return fail(r, error, e);
         // The owner first: a change of owner clears the set-id bits.
         if (fchown(r->fd, old.st_uid, old.st_gid) != 0) { /* kept by whoever saves */ }
         if (fchmod(r->fd, old.st_mode & 07777) != 0) return fail(r, error, errno);
@@ -191,7 +203,11 @@ int plat_replace_commit(plat_replace* r, int* error)
         if (fchmod(r->fd, 0666 & ~current_umask()) != 0) return fail(r, error, errno);
     }
     if (fsync(r->fd) != 0) return fail(r, error, errno);
-    if (rename(r->temp.c_str(), r->target.c_str()) != 0) return fail(r, error, errno);
+    if (int e = temp_gone(r)) return fail(r, error, e);
+    if (rename(r->temp.c_str(), r->target.c_str()) != 0) {
+        const int e = errno, gone = e == ENOENT ? temp_gone(r) : 0;
+        return fail(r, error, gone ? gone : e);
+    }
     r->temp.clear();
     int dir = open(folder_of(r->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

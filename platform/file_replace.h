@@ -17,9 +17,13 @@ struct plat_replace {
 const int PLAT_REPLACED_BY_OTHER = -1;
 // The file exists and its mode grants whoever saves no write permission.
 const int PLAT_READ_ONLY_FILE = -2;
+// The same, for a file of another user: only its owner can change that.
+const int PLAT_OTHER_USERS_FILE = -3;
+// Another program removed the temporary file while the save wrote it.
+const int PLAT_TEMP_REMOVED = -4;
 
 // Creates the temporary file for path; 1 on success, else 0 with *error the
-// system's error number or one of the two above.
+// system's error number or one of those above.
 int plat_replace_begin(const char* path, plat_replace* r, int* error);
 // Gives the temporary file the replaced file's owner and permission bits,
 // flushes it to the disk and renames it over the target; 1 when the target

@@ -2,6 +2,7 @@
 // one-element aircraft against a file checked by hand, and one dump per
 // request through the flight step.
 #include "tests/aero/aero_fixture.h"
+#include "tests/support/child_process.h"
 
 #include "flight/FLTCALC.h"
 #include "flight/data_channels.h"
@@ -147,16 +148,9 @@ void record_notice(const char*, const char* text)
 // Writes of this process fail past a size limit (EFBIG), as on a full disk,
 // until the limit is lifted: room is back.
 struct full_disk {
-    struct rlimit was;
-    explicit full_disk(off_t room)
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &was);
-        struct rlimit lim = was;
-        lim.rlim_cur = (rlim_t)room;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~full_disk() { setrlimit(RLIMIT_FSIZE, &was); }
+    rlim_t was;
+    explicit full_disk(off_t room) : was(limit_file_size((rlim_t)room)) {}
+    ~full_disk() { limit_file_size(was); }
 };
 
 // Korvan.out on a full disk: the dump that could not be written is said,

@@ -4,6 +4,7 @@
 // apart), started with the failure in force: a folder made read-only, entered
 // as the user "nobody" when the tests run as root (root writes anywhere); a
 // file-size limit with SIGXFSZ ignored, so that a write fails with EFBIG.
+#include "tests/support/child_process.h"
 #include "tests/support/scratch_files.h"
 
 #include <gtest/gtest.h>
@@ -110,24 +111,13 @@ protected:
             if ((f == READ_ONLY_FOLDER || f == OTHER_USER) && geteuid() == 0 &&
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
-            if (f == WRITE_FAILS_PART_WAY) {
-                signal(SIGXFSZ, SIG_IGN);
-                struct rlimit lim;
-                getrlimit(RLIMIT_FSIZE, &lim);
-                lim.rlim_cur = 16;   // the header, then no more
-                setrlimit(RLIMIT_FSIZE, &lim);
-            }
+            if (f == WRITE_FAILS_PART_WAY) limit_file_size(16);   // the header, then no more
             execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
             _exit(4);
         }
         close(pipe_fds[1]);
-        std::string said;
-        char buf[4096];
-        ssize_t got;
-        while ((got = read(pipe_fds[0], buf, sizeof buf)) > 0) said.append(buf, (size_t)got);
-        close(pipe_fds[0]);
         int status = 0;
-        waitpid(pid, &status, 0);
+        std::string said = output_of(pid, pipe_fds[0], &status);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << s.name << " ended with " << status;
         return said;
     }
@@ -298,6 +288,8 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
         {"another user's file of mode 644", 0644, OTHER_USER, 0},
         {"another user's file of mode 664", 0664, OTHER_USER, 0},
     };
+    // The user may flag a file of their own; another user's is its owner's.
+    auto cause_named = [](failure f) { return f == OTHER_USER ? "belongs to another user" : "read-only"; };
     const std::string old_bytes = "the finished design\n";
     int n = 0;
     for (const saver& s : savers) {
@@ -320,7 +312,7 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
             EXPECT_TRUE(results(said, "first 0\n", "second 1\n")) << case_name << "\n" << said;
             EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
             EXPECT_NE(said.find(target), std::string::npos) << case_name << "\n" << said;
-            EXPECT_NE(said.find("read-only"), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find(cause_named(c.f)), std::string::npos) << case_name << "\n" << said;
             EXPECT_EQ(said.find(".env files"), std::string::npos) << case_name << "\n" << said;
             struct stat after;
             ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
