@@ -43,7 +43,8 @@ grep -q "Korvan 4.prf" Error.out || { echo "Error.out does not name the preferen
 # The terminal it was started from closing (SIGHUP) quits it as SIGTERM does:
 # the preferences, written at the start of the run, are written again.
 rm -f "$XDG_CONFIG_HOME/korvan/Korvan 4.prf" Error.out
-"$exe" &
+# Started under nohup it would rightly ignore the hang-up: it is not here.
+env --default-signal=HUP "$exe" &
 pid=$!
 answer_first_run
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "Korvan ended during its second start with status $?"; cat Error.out; exit 1; }

@@ -291,6 +291,8 @@ TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
 
 int main(int argc, char** argv)
 {
+    // Started under nohup, the editor leaves the hang-up ignored: the test meets it.
+    signal(SIGHUP, SIG_DFL);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
