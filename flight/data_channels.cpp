@@ -1,7 +1,6 @@
 // The 50 data channels: the one place their values are computed, and their
 // output to the data file (6), the graph ring (7) and the cockpit read-out (8).
 #include "data_channels.h"
-
 #include "trace_file.h"
 
 #include <cmath>
