@@ -434,11 +434,13 @@ void update_flight()
     adapt_frame_period();
     clocks();
 
-    if (set.cycoutwaiting) {
+    const int dumping = set.cycoutwaiting;
+    if (dumping) {
         set.cycout = 1;
         force_dump_header();
     }
     move_aircraft();
+    if (dumping) force_dump_end();
 
     if (crashed()) crash();
 }

@@ -8,6 +8,7 @@
 #include "element_coefficients.h"
 #include "cockpit_calls.h"
 #include "finish_plane.h"
+#include "trace_file.h"
 #include "trial_flight.h"
 #include "records/flight_state.h"
 #include "records/cockpit_state.h"
@@ -590,6 +591,7 @@ int derive_plane_logged()
 {
     int taken;
     std::string text;
+    trace_file_retry();
     {
         gathered_log log;
         taken = derive_plane();

@@ -1,6 +1,7 @@
 // The 50 data channels: the one place their values are computed, and their
 // output to the data file (6), the graph ring (7) and the cockpit read-out (8).
 #include "data_channels.h"
+#include "trace_file.h"
 
 #include <cmath>
 #include <cstdio>
@@ -375,7 +376,9 @@ void layout_now(file_layout* l)
 
 void data_file_output()
 {
-    if (!set.dskout || !trk.is_open()) return;
+    if (!set.dskout) return;
+    trace_file_retry();
+    if (!trk.is_open()) return;
     // A label line heads every block of values: every tenth tick, and at
     // once when the values it would head are laid out otherwise than the
     // last label line says (channels ticked in flight, another aircraft),
@@ -393,6 +396,8 @@ void data_file_output()
     for (int c = 0; c < 60; ++c)
         if (set.Bdsk[c]) out_dat(6, c, 0);
     trk << '\n';
+    // Values after lines lost to a full disk get their label line anew.
+    if (trace_file_written() != 1) have_labelled = 0;
 }
 
 void draw_readout()

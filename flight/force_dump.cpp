@@ -1,12 +1,17 @@
 #include "force_dump.h"
 
 #include "contact.h"
+#include "trace_file.h"
 #include "records/flight_state.h"
+#include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
 #include "records/world_state.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <iomanip>
 
 std::ostream& operator<<(std::ostream& o, const num& n)
@@ -60,6 +65,8 @@ void summary(const char* title, int k, const float* rl, const float* tl, const f
 
 void force_dump_header()
 {
+    // A dump asked for after a full disk is written once there is room.
+    trace_file_retry();
     trk << '\n';
     yen(100);
     trk << '\n';
@@ -374,4 +381,18 @@ void trace_totals(float north, float east, float up, float mass, float Jroll, fl
     trk << "Pdot (roll) =" << f(flt.Pdot) << " deg/ss.\n";
     trk << "Qdot (pitch)=" << f(flt.Qdot) << " deg/ss.\n";
     trk << "Rdot (yaw)  =" << f(flt.Rdot) << " deg/ss.\n";
+}
+
+void force_dump_end()
+{
+    const int written = trace_file_written();
+    if (written == 1) return;
+    // The request's notice promised the file: say that it holds no dump.
+    char reason[200];
+    if (written == 0) snprintf(reason, sizeof reason, "The system reported: %s.", strerror(errno));
+    else snprintf(reason, sizeof reason, "The file could not be opened when Korvan started.");
+    MACIBM_alert("I could not write the data for this cycle to the file 'Korvan.out'!", reason,
+                 written == 0 ? "Make room on the disk, then ask for the dump again."
+                              : "Make the program's folder writable for you, then start Korvan again.",
+                 "", ALERT_NOTICE);
 }

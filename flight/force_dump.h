@@ -13,6 +13,8 @@ std::ostream& operator<<(std::ostream& o, const num& n);
 
 // The dump's header with the flight condition before the dumped step.
 void force_dump_header();
+// After the dumped half-step: a dump that did not reach the file is said.
+void force_dump_end();
 
 // The running totals of the aerodynamic and of the propulsive forces, with
 // the moments.

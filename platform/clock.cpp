@@ -59,6 +59,9 @@ int plat_claim_single_instance(const char* name)
 {
     std::string path = std::string(plat_settings_folder()) + "/" + name + ".lock";
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file this user may not write (write-protected, or root's after
+    // a run under sudo) locks as well through a descriptor for reading.
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 1;  // no lock to be had: run rather than refuse
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int held = errno == EWOULDBLOCK || errno == EAGAIN;

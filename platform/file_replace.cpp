@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -46,23 +47,41 @@ int final_target(const std::string& path, std::string* out)
     return ELOOP;
 }
 
-// The temporary name keeps the start of the file's own name, cut so that the
-// whole always fits in a name of 255 bytes, and never inside a UTF-8 letter.
-std::string temp_template(const std::string& target)
+// The temporary name is one no user picks: hidden, the file's own name cut so
+// that the whole always fits in a name of 255 bytes (never inside a UTF-8
+// letter), and the program's mark.
+const char TEMP_MARK[] = ".korvan-tmp-";
+// The mode mkostemp gives it, kept until the commit.
+const mode_t TEMP_MODE = 0600;
+
+std::string temp_prefix(const std::string& target)
 {
     std::string name = name_of(target);
     size_t keep = name.size() < 200 ? name.size() : 200;
     while (keep > 0 && keep < name.size() && ((unsigned char)name[keep] & 0xC0) == 0x80) --keep;
-    return folder_of(target) + "/" + name.substr(0, keep) + ".tmp-XXXXXX";
+    return "." + name.substr(0, keep) + TEMP_MARK;
 }
 
 // A file whose mode lets whoever saves not write it was write-protected on
 // purpose: the rename would replace it all the same, since it needs only the
 // folder's permission. Root may write anything, so for it the mode alone tells.
+// The refusal, or 0: another user's file is theirs to open to others.
 int write_protected(const std::string& target, const struct stat& st)
 {
-    if (geteuid() == 0) return (st.st_mode & 0222) == 0;
-    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (geteuid() == 0) return (st.st_mode & 0222) == 0 ? PLAT_READ_ONLY_FILE : 0;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return 0;
+    return st.st_uid == geteuid() ? PLAT_READ_ONLY_FILE : PLAT_OTHER_USERS_FILE;
+}
+
+// A temporary file that is gone, or another in its place: its folder gone
+// with it, or the file alone removed by another program.
+int temp_gone(const plat_replace* r)
+{
+    struct stat mine, there;
+    if (lstat(r->temp.c_str(), &there) == 0 && fstat(r->fd, &mine) == 0 && mine.st_dev == there.st_dev &&
+        mine.st_ino == there.st_ino)
+        return 0;
+    return access(folder_of(r->target).c_str(), F_OK) == 0 ? PLAT_TEMP_REMOVED : ENOENT;
 }
 
 // The process's umask as it stood when the program started, read before any
@@ -93,8 +112,9 @@ mode_t current_umask()
     return end == line + 7 || mask < 0 || mask > 0777 ? start_umask : (mode_t)mask;
 }
 
-// Temporary files of this file's name that a killed save left: one older
-// than a few minutes belongs to no save still under way.
+// Temporary files of this file's name that a killed save left: a save under
+// way holds a lock on its own, and one older than a few minutes is not one
+// that is about to take its lock.
 const int LEFTOVER_AGE_S = 300;
 
 int is_leftover_of(const std::string& prefix, const char* name)
@@ -107,18 +127,31 @@ int is_leftover_of(const std::string& prefix, const char* name)
     return 1;
 }
 
+// Only what a save of this user made and left as it made it: a regular
+// file, its own, in the temporary file's mode, a few minutes old, and held
+// by no save (its lock is free). Links, folders and others' files stay.
+int is_abandoned(int dir, const char* name, time_t now)
+{
+    struct stat st;
+    if (fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (st.st_uid != geteuid() || (st.st_mode & 07777) != TEMP_MODE || now - st.st_mtime < LEFTOVER_AGE_S) return 0;
+    int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat opened;
+    int free_lock = fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+                    flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return free_lock;
+}
+
 void remove_old_leftovers(const std::string& target)
 {
-    std::string tmpl = temp_template(target);
-    std::string prefix = name_of(tmpl.substr(0, tmpl.size() - 6));
+    const std::string prefix = temp_prefix(target);
     DIR* dir = opendir(folder_of(target).c_str());
     if (!dir) return;
     const time_t now = time(nullptr);
     while (struct dirent* e = readdir(dir)) {
-        if (!is_leftover_of(prefix, e->d_name)) continue;
-        struct stat st;
-        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (now - st.st_mtime < LEFTOVER_AGE_S) continue;
+        if (!is_leftover_of(prefix, e->d_name) || !is_abandoned(dirfd(dir), e->d_name, now)) continue;
         unlinkat(dirfd(dir), e->d_name, 0);
     }
     closedir(dir);
@@ -140,15 +173,18 @@ int plat_replace_begin(const char* path, plat_replace* r, int* error)
     if (e) return fail(r, error, e);
     if (r->target.empty()) return fail(r, error, ENOENT);
     struct stat old;
-    if (stat(r->target.c_str(), &old) == 0 && write_protected(r->target, old))
-        return fail(r, error, PLAT_READ_ONLY_FILE);
-    std::string tmpl = temp_template(r->target);
+    if (stat(r->target.c_str(), &old) == 0 && (e = write_protected(r->target, old)) != 0) return fail(r, error, e);
+    std::string tmpl = folder_of(r->target) + "/" + temp_prefix(r->target) + "XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back(0);
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return fail(r, error, errno);
     r->fd = fd;
     r->temp = name.data();
+    if (fchmod(fd, TEMP_MODE) != 0) return fail(r, error, errno);
+    // Held until the file is in place or dropped: a save of the same file
+    // elsewhere leaves it alone however long this one takes.
+    flock(fd, LOCK_EX | LOCK_NB);
     return 1;
 }
 
@@ -157,7 +193,7 @@ int plat_replace_commit(plat_replace* r, int* error)
     if (r->fd < 0) return fail(r, error, EBADF);
     struct stat old;
     if (stat(r->target.c_str(), &old) == 0) {
-        if (write_protected(r->target, old)) return fail(r, error, PLAT_READ_ONLY_FILE);
+        if (int e = write_protected(r->target, old)) return fail(r, error, e);
         // The owner first: a change of owner clears the set-id bits.
         if (fchown(r->fd, old.st_uid, old.st_gid) != 0) { /* kept by whoever saves */ }
         if (fchmod(r->fd, old.st_mode & 07777) != 0) return fail(r, error, errno);
@@ -167,7 +203,11 @@ int plat_replace_commit(plat_replace* r, int* error)
         if (fchmod(r->fd, 0666 & ~current_umask()) != 0) return fail(r, error, errno);
     }
     if (fsync(r->fd) != 0) return fail(r, error, errno);
-    if (rename(r->temp.c_str(), r->target.c_str()) != 0) return fail(r, error, errno);
+    if (int e = temp_gone(r)) return fail(r, error, e);
+    if (rename(r->temp.c_str(), r->target.c_str()) != 0) {
+        const int e = errno, gone = e == ENOENT ? temp_gone(r) : 0;
+        return fail(r, error, gone ? gone : e);
+    }
     r->temp.clear();
     int dir = open(folder_of(r->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -1,5 +1,6 @@
 // Replacing a file whole. The new contents go to a temporary file of this
-// save's own, created exclusively beside the file it replaces, and renamed
+// save's own (hidden, with the program's mark in its name, locked while the
+// save lasts), created exclusively beside the file it replaces, and renamed
 // over it once complete: a failure or a kill leaves the old file whole, and
 // two saves of one file at once never share a temporary file.
 #pragma once
@@ -16,15 +17,19 @@ struct plat_replace {
 const int PLAT_REPLACED_BY_OTHER = -1;
 // The file exists and its mode grants whoever saves no write permission.
 const int PLAT_READ_ONLY_FILE = -2;
+// The same, for a file of another user: only its owner can change that.
+const int PLAT_OTHER_USERS_FILE = -3;
+// Another program removed the temporary file while the save wrote it.
+const int PLAT_TEMP_REMOVED = -4;
 
 // Creates the temporary file for path; 1 on success, else 0 with *error the
-// system's error number or one of the two above.
+// system's error number or one of those above.
 int plat_replace_begin(const char* path, plat_replace* r, int* error);
 // Gives the temporary file the replaced file's owner and permission bits,
 // flushes it to the disk and renames it over the target; 1 when the target
 // then is this save's file, and then the temporary files of the target's
-// name that killed saves left, a few minutes old, are removed too. On 0
-// (*error set) no temporary file is left.
+// name that killed saves of this user left, a few minutes old and locked by
+// no save, are removed too. On 0 (*error set) no temporary file is left.
 int plat_replace_commit(plat_replace* r, int* error);
 // Drops the temporary file; the target stays as it was.
 void plat_replace_abandon(plat_replace* r);

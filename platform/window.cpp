@@ -22,8 +22,10 @@ int closed_just_now = 0;
 SDL_Keymod key_mods = KMOD_NONE;
 
 // SIGINT or SIGTERM came: SDL turns it into a quit request, and the quit it
-// starts has nobody to answer a notice.
+// starts has nobody to answer a notice. SIGHUP (the terminal closed) is the
+// same request, which SDL leaves alone: it is turned into one here.
 volatile sig_atomic_t quit_signal = 0;
+volatile sig_atomic_t hangup_pending = 0;
 struct sigaction sdl_on_int, sdl_on_term;
 
 void on_quit_signal(int sig)
@@ -33,17 +35,39 @@ void on_quit_signal(int sig)
     sdl.sa_handler(sig);
 }
 
+void on_hangup(int sig)
+{
+    quit_signal = sig;
+    hangup_pending = 1;
+}
+
 // Only where SDL took the signal over: elsewhere it still ends the process.
-void watch_quit_signal(int sig, struct sigaction* sdl)
+// 1 when it is watched.
+int watch_quit_signal(int sig, struct sigaction* sdl)
 {
     struct sigaction now;
     if (sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler == SIG_DFL ||
-        now.sa_handler == SIG_IGN || now.sa_handler == on_quit_signal)
-        return;
+        now.sa_handler == SIG_IGN)
+        return 0;
+    if (now.sa_handler == on_quit_signal) return 1;
     struct sigaction mine = now;
     mine.sa_handler = on_quit_signal;
     *sdl = now;
     sigaction(sig, &mine, nullptr);
+    return 1;
+}
+
+// A hang-up quits as SIGTERM does where SIGTERM quits; one ignored (nohup)
+// stays ignored.
+void watch_hangup()
+{
+    struct sigaction now;
+    if (sigaction(SIGHUP, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_DFL) return;
+    struct sigaction mine = now;
+    mine.sa_handler = on_hangup;
+    sigemptyset(&mine.sa_mask);
+    mine.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &mine, nullptr);
 }
 
 int video_init()
@@ -52,7 +76,7 @@ int video_init()
         video_up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (video_up) {
             watch_quit_signal(SIGINT, &sdl_on_int);
-            watch_quit_signal(SIGTERM, &sdl_on_term);
+            if (watch_quit_signal(SIGTERM, &sdl_on_term)) watch_hangup();
         }
     }
     return video_up;
@@ -237,6 +261,13 @@ int plat_poll_event(plat_event* ev)
         injected_head = (injected_head + 1) % 64;
         --injected_count;
         return ev->kind != PLAT_NONE;
+    }
+    if (hangup_pending) {
+        // As SDL's quit request alone: a close request of its own.
+        hangup_pending = 0;
+        *ev = plat_event{};
+        ev->kind = PLAT_DESTROYED;
+        return 1;
     }
     SDL_Event e;
     while (video_up && SDL_PollEvent(&e)) {

@@ -56,7 +56,7 @@ void plat_message_box(const char* title, const char* text);
 typedef void (*plat_message_box_fn)(const char* title, const char* text);
 void plat_set_message_box_handler(plat_message_box_fn fn);
 void plat_beep();
-// 1 once SIGINT or SIGTERM asked the program to quit: nobody is there to
+// 1 once SIGINT, SIGTERM or SIGHUP asked the program to quit: nobody is there to
 // answer what it shows.
 int plat_quit_signalled();
 // Someone answered the quit a signal asked for (its save prompt) or cancelled

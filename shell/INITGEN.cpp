@@ -1,6 +1,7 @@
 #include "INITGEN.h"
 
 #include "flight/FLTCALC.h"
+#include "flight/trace_file.h"
 
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
@@ -200,6 +201,5 @@ void initgen()
     memset(&grf, 0, sizeof grf);
     set_defaults();
 
-    trk.open("Korvan.out", std::ios::out | std::ios::trunc);
-    trk.setf(std::ios::fixed, std::ios::floatfield);
+    trace_file_open("Korvan.out");
 }

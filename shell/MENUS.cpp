@@ -311,7 +311,11 @@ void logbook_line(const char* label, float seconds, char* out, int dim)
 
 void quit()
 {
-    if (env.apt_list_max > -1) dump_prefs(prf_path, 206);
+    if (env.apt_list_max > -1) {
+        saving_as_program_ends("The preferences were not saved, as Korvan ends now.");
+        dump_prefs(prf_path, 206);
+        saving_as_program_ends(nullptr);
+    }
     if (msc.logtime) {
         char total[80], night[80], ifr[80];
         logbook_line("Total time logged: ", msc.elap_time, total, sizeof total);

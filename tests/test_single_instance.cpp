@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -105,4 +107,94 @@ TEST_F(SingleInstance, ACopyRunningElsewhereKeepsTheSecondStartFromRunning)
     boxes.clear();
     EXPECT_EQ(plat_claim_single_instance("Held"), 1);
     EXPECT_TRUE(boxes.empty());
+}
+
+namespace {
+// A start in a process of its own as the user uid (root: 0): 'y' when it
+// runs, 'n' when it is refused. It keeps what it claimed until released.
+struct start {
+    pid_t pid = -1;
+    int release = -1;
+    char answer = 0;
+};
+
+start start_as(uid_t uid, const char* name)
+{
+    start s;
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return s;
+    s.pid = fork();
+    if (s.pid == 0) {
+        close(ready[0]);
+        close(release[1]);
+        if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) _exit(3);
+        char c = plat_claim_single_instance(name) ? 'y' : 'n';
+        if (write(ready[1], &c, 1) != 1 || read(release[0], &c, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    if (read(ready[0], &s.answer, 1) != 1) s.answer = '?';
+    close(ready[0]);
+    s.release = release[1];
+    return s;
+}
+
+void end(start& s)
+{
+    close(s.release);
+    int status = 0;
+    waitpid(s.pid, &status, 0);
+}
+} // namespace
+
+// A lock file the user cannot write (write-protected, or root's after a run
+// under sudo) still keeps a second copy from running: the lock is taken
+// through a descriptor opened for reading. One the user cannot open at all
+// gives no lock: both run, as where locks fail.
+TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to make files of another user";
+    const uid_t user = 65534;
+    const struct {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        char second;   // the second start
+    } cases[] = {
+        {"root's, mode 644", 0, 0644, 'n'},
+        {"root's, mode 444", 0, 0444, 'n'},
+        {"the user's own, mode 444", user, 0444, 'n'},
+        {"root's, mode 600", 0, 0600, 'y'},
+        {"root's, mode 000", 0, 0000, 'y'},
+        {"the user's own, mode 000", user, 0000, 'y'},
+    };
+    // The user reaches the settings folder.
+    const std::string folder = plat_settings_folder();
+    chmod(folder.c_str(), 0755);
+    chmod(folder.substr(0, folder.rfind('/')).c_str(), 0755);
+    int n = 0;
+    for (const auto& c : cases) {
+        std::string name = "Guarded" + std::to_string(n++);
+        std::string lock = folder + "/" + name + ".lock";
+        int fd = open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        ASSERT_EQ(chown(lock.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chmod(lock.c_str(), c.mode), 0);
+
+        start first = start_as(user, name.c_str());
+        start second = start_as(user, name.c_str());
+        EXPECT_EQ(first.answer, 'y') << c.what;
+        EXPECT_EQ(second.answer, c.second) << c.what;
+        end(second);
+        end(first);
+        // Once the first has ended, the next start runs.
+        start third = start_as(user, name.c_str());
+        EXPECT_EQ(third.answer, 'y') << c.what;
+        end(third);
+        struct stat st;
+        ASSERT_EQ(stat(lock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+    }
 }

@@ -26,6 +26,10 @@ int ouf_close();
 // (errno; 0 when unknown): a missing folder, or no reason, gives the
 // classic wording, or the program's own when it has one.
 void save_notice(const char* C_path, int error = 0);
+// Saves made as the program ends (its preferences at Quit) cannot be made
+// again: their notices say what is lost (the sentence `lost`) and what to
+// do before the next run. nullptr: saves as any other.
+void saving_as_program_ends(const char* lost);
 
 // Reopens `inf1` on C_path and checks the header; 1 when open with that
 // version. A wrong version with alert_bad_version set is fatal.

@@ -38,20 +38,48 @@ void clean_stream()
     ouf.imbue(std::locale::classic());
 }
 
-// What the user can do about the system's reason.
-const char* advice_for(int error)
+// Set while the program ends: what its failed saves lose.
+const char* lost_at_end;
+
+struct cause {
+    int error;            // 0: any other
+    const char* reason;   // nullptr: the system's own words
+    const char* action;   // what the user can do now
+    const char* at_end;   // ... and when the program ends
+};
+
+const cause causes[] = {
+    {ENOSPC, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
+    {EDQUOT, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
+    {EFBIG, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
+    {EACCES, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
+     "Make the folder and the file writable for you before the next run."},
+    {EPERM, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
+     "Make the folder and the file writable for you before the next run."},
+    {EROFS, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
+     "Make the folder and the file writable for you before the next run."},
+    {ENAMETOOLONG, nullptr, "Save it under a shorter name.", "Use a folder with a shorter path for the next run."},
+    {PLAT_READ_ONLY_FILE, "The file is flagged as read-only: it was kept as it is.",
+     "Save it under another name, or flag the file as NOT read-only and save again.",
+     "Flag the file as NOT read-only before the next run."},
+    {PLAT_OTHER_USERS_FILE, "The file belongs to another user, who alone may let you change it: it was kept as it is.",
+     "Save it under another name, or ask its owner to let you write it.",
+     "Ask the file's owner to let you write it before the next run."},
+    {PLAT_REPLACED_BY_OTHER, "Another program saved this file at the same moment: the file holds its version, not yours.",
+     "Save again to put yours in its place, or save yours under another name.",
+     "The other program's version stays in place."},
+    {PLAT_TEMP_REMOVED,
+     "Another program removed the temporary file that this save was writing: the file was kept as it was.",
+     "Save again.", "The file stays as it was."},
+    {0, nullptr, "Nothing on the disk was changed; try saving again.", "Nothing on the disk was changed."},
+};
+
+const cause& cause_of(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "Make room on the disk, then save again.";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "Make the folder and the file writable for you, or save somewhere else.";
-    case ENAMETOOLONG: return "Save it under a shorter name.";
-    case PLAT_READ_ONLY_FILE: return "Save it under another name, or flag the file as NOT read-only and save again.";
-    default: return "Nothing on the disk was changed; try saving again.";
-    }
+    const size_t n = sizeof causes / sizeof causes[0];
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (causes[i].error == error) return causes[i];
+    return causes[n - 1];
 }
 
 int fail(int error)
@@ -81,14 +109,18 @@ void save_notice(const char* C_path, int error)
                      ALERT_NOTICE);
         return;
     }
-    char reason[200];
-    if (error == PLAT_REPLACED_BY_OTHER)
-        snprintf(reason, sizeof reason, "Another program saved this file at the same moment: the file holds its version.");
-    else if (error == PLAT_READ_ONLY_FILE)
-        snprintf(reason, sizeof reason, "The file is flagged as read-only: it was kept as it is.");
-    else
-        snprintf(reason, sizeof reason, "The system reported: %s.", strerror(error));
-    MACIBM_alert("I could not save the file!", C_path, reason, advice_for(error), ALERT_NOTICE);
+    const cause& c = cause_of(error);
+    char reason[200], action[300];
+    if (c.reason) snprintf(reason, sizeof reason, "%s", c.reason);
+    else snprintf(reason, sizeof reason, "The system reported: %s.", strerror(error));
+    if (lost_at_end) snprintf(action, sizeof action, "%s %s", lost_at_end, c.at_end);
+    else snprintf(action, sizeof action, "%s", c.action);
+    MACIBM_alert("I could not save the file!", C_path, reason, action, ALERT_NOTICE);
+}
+
+void saving_as_program_ends(const char* lost)
+{
+    lost_at_end = lost;
 }
 
 int ouf_open(const char* C_path, int ftype, int version)

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 std::string bytes_of(const std::string& path)
@@ -122,6 +123,26 @@ TEST(PrefsKept, ClickBesideTheWorldMapChangesNothing)
         EXPECT_EQ(msc.loc_apt_wrl, apt) << b.where;
     }
     quit_program();
+    EXPECT_EQ(bytes_of(prefs_file()), before);
+}
+
+// A quit that cannot save the preferences (their file write-protected) says
+// they were not saved, since the program then ends: no "save again".
+TEST(PrefsKept, AQuitThatCannotSaveThePreferencesSaysTheyWereNotSaved)
+{
+    start_fresh();
+    quit_program();
+    start_again();
+    const std::string before = bytes_of(prefs_file());
+    chmod(prefs_file().c_str(), 0444);
+    notices.clear();
+    msc.locl_time = 31000;
+    quit_program();
+    chmod(prefs_file().c_str(), 0644);
+    EXPECT_TRUE(any_notice("I could not save the file!"));
+    EXPECT_TRUE(any_notice("The preferences were not saved, as Korvan ends now."));
+    EXPECT_TRUE(any_notice("Flag the file as NOT read-only before the next run."));
+    EXPECT_FALSE(any_notice("save again"));
     EXPECT_EQ(bytes_of(prefs_file()), before);
 }
 

@@ -2,11 +2,15 @@
 // one-element aircraft against a file checked by hand, and one dump per
 // request through the flight step.
 #include "tests/aero/aero_fixture.h"
+#include "tests/support/child_process.h"
 
 #include "flight/FLTCALC.h"
+#include "flight/data_channels.h"
+#include "platform/window.h"
 #include "records/flight_state.h"
 #include "flight/force_buildup.h"
 #include "flight/force_dump.h"
+#include "flight/trace_file.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/airfoil_record.h"
@@ -14,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,10 +36,7 @@ protected:
         AeroTest::SetUp();
         clear_aero_world();
         path = testing::TempDir() + "force_dump_" + std::to_string(getpid()) + ".out";
-        trk.close();
-        trk.clear();
-        trk.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-        trk.setf(std::ios::fixed, std::ios::floatfield);
+        trace_file_open(path.c_str());
     }
     void TearDown() override
     {
@@ -132,6 +136,60 @@ TEST_F(ForceDump, TwoRequestsBeforeOneStepGiveOneDumpOfTheFirstHalfStep)
     EXPECT_EQ(count(got, "GRAND TOTALS AT END OF FORCE AND MOMENT BUILD-UP"), 1);
     EXPECT_EQ(set.cycout, 0);
     EXPECT_EQ(set.cycoutwaiting, 0);
+}
+
+std::vector<std::string> notices;
+
+void record_notice(const char*, const char* text)
+{
+    notices.push_back(text);
+}
+
+// Writes of this process fail past a size limit (EFBIG), as on a full disk,
+// until the limit is lifted: room is back.
+struct full_disk {
+    rlim_t was;
+    explicit full_disk(off_t room) : was(limit_file_size((rlim_t)room)) {}
+    ~full_disk() { limit_file_size(was); }
+};
+
+// Korvan.out on a full disk: the dump that could not be written is said,
+// and once there is room again the next dump and the data lines reach the
+// file, the lines headed by their label line.
+TEST_F(ForceDump, KorvanOutIsWrittenAgainOnceThereIsRoom)
+{
+    one_element_aircraft();
+    plat_set_message_box_handler(record_notice);
+    notices.clear();
+    set.dskout = 1;
+    set.Bdsk[1] = 1;   // the time
+    msc.cntr10 = 1;
+    {
+        full_disk full((off_t)written().size() + 100);
+        set.cycoutwaiting = 1;
+        update_flight();
+        for (int tick = 0; tick < 1000; ++tick) data_file_output();
+    }
+    EXPECT_EQ(notices.size(), 1u);
+    const std::string said = notices.empty() ? "" : notices[0];
+    EXPECT_NE(said.find("Korvan.out"), std::string::npos) << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_NE(said.find("ask for the dump again"), std::string::npos) << said;
+
+    notices.clear();
+    set.cycoutwaiting = 1;
+    update_flight();
+    data_file_output();
+    const std::string got = written();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(count(got, "AT TIME COUNTER"), 1);
+    EXPECT_EQ(count(got, "GRAND TOTALS AT END OF FORCE AND MOMENT BUILD-UP"), 1);
+    const size_t after_dump = got.find("GRAND TOTALS AT END OF FORCE AND MOMENT BUILD-UP");
+    ASSERT_NE(after_dump, std::string::npos);
+    const size_t label = got.find("\nTIME,_sec | \n", after_dump);
+    ASSERT_NE(label, std::string::npos) << got.substr(after_dump);
+    EXPECT_EQ(got.size() - label, std::string("\nTIME,_sec | \n     0.00 | \n").size()) << got.substr(label);
+    set.dskout = 0;
 }
 
 } // namespace

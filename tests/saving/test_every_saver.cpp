@@ -4,12 +4,14 @@
 // apart), started with the failure in force: a folder made read-only, entered
 // as the user "nobody" when the tests run as root (root writes anywhere); a
 // file-size limit with SIGXFSZ ignored, so that a write fails with EFBIG.
+#include "tests/support/child_process.h"
 #include "tests/support/scratch_files.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -109,24 +111,13 @@ protected:
             if ((f == READ_ONLY_FOLDER || f == OTHER_USER) && geteuid() == 0 &&
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
-            if (f == WRITE_FAILS_PART_WAY) {
-                signal(SIGXFSZ, SIG_IGN);
-                struct rlimit lim;
-                getrlimit(RLIMIT_FSIZE, &lim);
-                lim.rlim_cur = 16;   // the header, then no more
-                setrlimit(RLIMIT_FSIZE, &lim);
-            }
+            if (f == WRITE_FAILS_PART_WAY) limit_file_size(16);   // the header, then no more
             execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
             _exit(4);
         }
         close(pipe_fds[1]);
-        std::string said;
-        char buf[4096];
-        ssize_t got;
-        while ((got = read(pipe_fds[0], buf, sizeof buf)) > 0) said.append(buf, (size_t)got);
-        close(pipe_fds[0]);
         int status = 0;
-        waitpid(pid, &status, 0);
+        std::string said = output_of(pid, pipe_fds[0], &status);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << s.name << " ended with " << status;
         return said;
     }
@@ -297,6 +288,8 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
         {"another user's file of mode 644", 0644, OTHER_USER, 0},
         {"another user's file of mode 664", 0664, OTHER_USER, 0},
     };
+    // The user may flag a file of their own; another user's is its owner's.
+    auto cause_named = [](failure f) { return f == OTHER_USER ? "belongs to another user" : "read-only"; };
     const std::string old_bytes = "the finished design\n";
     int n = 0;
     for (const saver& s : savers) {
@@ -319,7 +312,7 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
             EXPECT_TRUE(results(said, "first 0\n", "second 1\n")) << case_name << "\n" << said;
             EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
             EXPECT_NE(said.find(target), std::string::npos) << case_name << "\n" << said;
-            EXPECT_NE(said.find("read-only"), std::string::npos) << case_name << "\n" << said;
+            EXPECT_NE(said.find(cause_named(c.f)), std::string::npos) << case_name << "\n" << said;
             EXPECT_EQ(said.find(".env files"), std::string::npos) << case_name << "\n" << said;
             struct stat after;
             ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
@@ -332,38 +325,77 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
     }
 }
 
-// A save killed part-way leaves its temporary file beside the file. The next
-// save of that file that succeeds removes those of its own name a few minutes
-// old; a fresh one (a save under way in another program) and other files'
-// stay.
-TEST_F(EverySaver, ASaveRemovesTheOldLeftoversOfKilledSavesOfItsFile)
+// A save killed part-way leaves its temporary file beside the file (hidden,
+// with the program's mark). The next save of that file that succeeds removes
+// those of its own name that its user's saves left as they made them, a few
+// minutes old; a save under way (fresh, or holding its lock however long it
+// takes), the user's own files named like temporary ones, another user's
+// file, a link and a folder stay.
+TEST_F(EverySaver, ASaveRemovesOnlyTheLeftoversOfKilledSavesOfItsFile)
 {
+    enum kind { FILE_0600, FILE_0644, OTHER_USERS, LOCKED, LINK, FOLDER };
     int n = 0;
     for (const saver& s : savers) {
         std::string path = target_in("case" + std::to_string(n++), s.file);
         put(path, "old\n");
         const std::string dir = fs::path(path).parent_path().string(), name = fs::path(path).filename().string();
+        const std::string temp = "." + name + ".korvan-tmp-";
         const struct {
             std::string name;
-            int hours_old;
+            kind k;
+            int minutes_old;
             int removed;
         } files[] = {
-            {name + ".tmp-a1B2c3", 2, 1},
-            {name + ".tmp-XyZ789", 24 * 30, 1},
-            {name + ".tmp-Q9w8E7", 0, 0},         // a save under way
-            {name + ".tmp-a1B2c", 2, 0},          // not a name a save gives
-            {name + ".tmp-a1B2c3.kept", 2, 0},
-            {"Other" + name + ".tmp-a1B2c3", 2, 0},
-            {name, 0, 0},
+            {temp + "a1B2c3", FILE_0600, 10, 1},
+            {temp + "XyZ789", FILE_0600, 60 * 24 * 30, 1},
+            {temp + "Q9w8E7", FILE_0600, 0, 0},          // a save taking its lock
+            {temp + "L0ck3d", LOCKED, 10, 0},            // a save under way, stalled
+            {temp + "0th3rU", OTHER_USERS, 10, 0},
+            {temp + "m0d644", FILE_0644, 10, 0},         // not as a save made it
+            {temp + "l1nk00", LINK, 10, 0},
+            {temp + "d1r000", FOLDER, 10, 0},
+            {temp + "a1B2c", FILE_0600, 10, 0},          // not a name a save gives
+            {temp + "a1B2c3.kept", FILE_0600, 10, 0},
+            {".Other" + name + ".korvan-tmp-a1B2c3", FILE_0600, 10, 0},
+            {name + ".tmp-backup", FILE_0600, 10, 0},    // the user's own copies
+            {name + ".tmp-150424", FILE_0600, 10, 0},
+            {name + ".tmp-a1B2c3", FILE_0600, 10, 0},
         };
+        std::vector<int> locks;
+        // Another user's file can be had only where the tests run as root.
+        auto left_out = [](kind k) { return k == OTHER_USERS && geteuid() != 0; };
         for (const auto& f : files) {
-            if (f.name == name) continue;
-            put(dir + "/" + f.name, std::string(1000, 'x'));
-            const auto age = std::chrono::hours(f.hours_old);
-            fs::last_write_time(dir + "/" + f.name, fs::file_time_type::clock::now() - age);
+            if (left_out(f.k)) continue;
+            const std::string at = dir + "/" + f.name;
+            if (f.k == LINK) {
+                put(dir + "/linked", "kept\n");
+                fs::create_symlink("linked", at);
+            } else if (f.k == FOLDER) {
+                fs::create_directory(at);
+                chmod(at.c_str(), 0600);
+            } else {
+                put(at, std::string(1000, 'x'));
+                chmod(at.c_str(), f.k == FILE_0644 ? 0644 : 0600);
+            }
+            if (f.k == OTHER_USERS) {
+                ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+            }
+            if (f.k == LOCKED) {
+                int fd = open(at.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0);
+                ASSERT_EQ(flock(fd, LOCK_EX), 0);
+                locks.push_back(fd);
+            }
+            const time_t then = time(nullptr) - 60 * (time_t)f.minutes_old;
+            const struct timespec times[2] = {{then, 0}, {then, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << f.name;
         }
         EXPECT_TRUE(save_second(s, path)) << label(s);
-        for (const auto& f : files)
-            EXPECT_EQ(fs::exists(dir + "/" + f.name), !f.removed) << label(s) << " " << f.name;
+        for (const auto& f : files) {
+            if (left_out(f.k)) continue;
+            EXPECT_EQ(fs::exists(fs::symlink_status(dir + "/" + f.name)), !f.removed) << label(s) << " " << f.name;
+        }
+        EXPECT_TRUE(fs::exists(dir + "/linked")) << label(s);
+        for (int fd : locks) close(fd);
     }
 }

@@ -235,7 +235,8 @@ std::string text_of(const std::string& path)
 }
 } // namespace
 
-// Ctrl-C in the terminal (SIGINT) or the session's SIGTERM, with the part
+// Ctrl-C in the terminal (SIGINT), the session's SIGTERM or the terminal
+// closing (SIGHUP), with the part
 // changed, brings the save prompt; after Cancel the editor goes on, and its
 // notices show on the screen again rather than only in Error.out. After
 // Don't Save the quit is under way, and Error.out keeps what it says.
@@ -247,7 +248,7 @@ TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
     answer = 3;
     const plat_event marker{PLAT_MOUSE_MOVE, 0, 7, 7};
 
-    for (int sig : {SIGINT, SIGTERM, SIGINT}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(sig);
         signal_and_answer(sig);
         ASSERT_EQ(prompts, 1);
@@ -290,6 +291,8 @@ TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
 
 int main(int argc, char** argv)
 {
+    // Started under nohup, the editor leaves the hang-up ignored: the test meets it.
+    signal(SIGHUP, SIG_DFL);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

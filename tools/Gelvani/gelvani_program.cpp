@@ -184,7 +184,9 @@ void quit_program()
     if (!handle_save(EDIT_TERRAIN, msc.map_dirty)) return;
     if (!handle_save(EDIT_AIRPORTS, msc.apt_dirty)) return;
     if (!handle_save(EDIT_NAVAIDS, msc.nav_dirty)) return;
+    saving_as_program_ends("The preferences were not saved, as Gelvani ends now.");
     write_prefs();
+    saving_as_program_ends(nullptr);
     gdone = 1;
 }
 
