@@ -27,8 +27,9 @@ float view_x0 = 0, view_y0 = 0;
 // close box.
 int press_taken = 0;
 // A chooser closed on a press at this pixel: the second press of a
-// double-click, on the same spot before the pointer leaves it, is the
-// chooser's as well.
+// double-click, on the same spot before the pointer leaves it or a key is
+// typed, is the chooser's as well, unless a chooser, an alert or the prompt
+// stands there by then to take it.
 int chooser_closed = 0;
 int closed_px = 0, closed_py = 0;
 // How far the two presses of a double-click may lie apart, in pixels.
@@ -368,6 +369,7 @@ void IBM_handlewin(const plat_event* ev)
 {
     switch (ev->kind) {
     case PLAT_KEY_DOWN:
+        chooser_closed = 0;
         MACIBM_handlekey(ev->code);
         break;
     case PLAT_DESTROYED: {
@@ -390,15 +392,16 @@ void IBM_handlewin(const plat_event* ev)
             chooser_closed = 0;
         break;
     case PLAT_BUTTON_DOWN: {
-        if (chooser_closed) {
-            chooser_closed = 0;
-            press_taken = 1;
-            break;
-        }
         // A press on an alert, the save prompt or a chooser, or one that a
         // menu or a close box takes, is theirs to its release: whatever lies
         // beneath once they close sees neither a drag nor the lift.
         const int on_toolkit_window = mnw.topwin >= 996 && mnw.topwin <= 999;
+        const int rest_of_double_click = chooser_closed && !on_toolkit_window;
+        chooser_closed = 0;
+        if (rest_of_double_click) {
+            press_taken = 1;
+            break;
+        }
         mnw.mouse_clicked = 1;
         mnw.now_dragging = 1;
         press_taken = MACIBM_handleclick() || on_toolkit_window;

@@ -74,13 +74,21 @@ void open_from_scratch()
     frames(2);
 }
 
-// File › Save As, taking the offered name with Enter.
-void save_as_with_enter()
+// File › Save As, taking the offered name with Enter; over a file of that
+// name, answering the question with "Replace".
+void save_as_with_enter(bool replace = false)
 {
     end_frame();
     plat_event enter{PLAT_KEY_DOWN, 13, 0, 0};
     plat_inject_event(&enter);
     end_frame();
+    if (replace) {
+        // The prompt, 300 x 100, stands centred; its Replace button is
+        // 100 x 14 at (20, 15).
+        end_frame();
+        click_at(250 + 20 + 50, 250 + 15 + 7);
+        end_frame();
+    }
     APPLICATION_handlemenu(103);
     frames(2);
 }
@@ -117,8 +125,8 @@ TEST(FabrexLooking, EveryScreenSeenThenSavedGivesTheFileOpened)
     for (int mode : {511, 510}) {
         APPLICATION_handlemenu(mode);
         frames(2);
-        save_as_with_enter();
         const std::string path = scratch + "/Untitled.acf";
+        save_as_with_enter(fs::exists(path));
         ASSERT_EQ(std::string(pln.C_path), path) << mode;
         const std::vector<char> saved = bytes(path);
         ASSERT_GT(saved.size(), sizeof(planestruct)) << mode;
