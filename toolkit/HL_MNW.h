@@ -55,7 +55,8 @@ int MACIBM_nuke_alert(const char* name);
 int MACIBM_replace_alert(const char* name);
 // What one frame's input does to the open alert (996) or save-changes prompt
 // (997); their modal loops call these after every frame. The prompt's answer
-// is 0 while it stays open, else as MACIBM_nuke_alert's.
+// is 0 while it stays open, else as MACIBM_nuke_alert's (a replace question's:
+// 1 Replace, 3 Cancel).
 void alert_take_input();
 int nuke_alert_take_input();
 

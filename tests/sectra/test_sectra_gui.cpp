@@ -307,9 +307,10 @@ void queue_key(int code)
 }
 
 // Save As from the File menu: the proposed name wiped from the chooser's
-// field, `keys` typed in its place (without Shift: lower case) and Enter, then a press on the
-// replace question's button `answer` (2 the first, "Replace"; 3 "Cancel")
-// and, when the chooser should still be open, a press on its close box.
+// field, `keys` typed in its place (without Shift: lower case) and Enter,
+// then a press on the replace question's button `answer` (queue_answer's
+// 2, where "Replace" stands; 3 "Cancel") and, when the chooser should still
+// be open, a press on its close box.
 void save_as_typing(const char* keys, int answer, int close_after)
 {
     plat_set_injected_keymods(0, 0);
