@@ -52,9 +52,13 @@ int alert_line_fits(const char* text);
 void MACIBM_alert_number(const char* C_string1, const char* C_string2, const char* C_string3, int number);
 // "Save changes to " name " first?": 1 Save, 2 Don't Save, 3 Cancel.
 int MACIBM_nuke_alert(const char* name);
+// The same prompt asking whether to replace the existing file `name`: 1
+// Replace, 0 Cancel (also when nobody can answer).
+int MACIBM_replace_alert(const char* name);
 // What one frame's input does to the open alert (996) or save-changes prompt
 // (997); their modal loops call these after every frame. The prompt's answer
-// is 0 while it stays open, else as MACIBM_nuke_alert's.
+// is 0 while it stays open, else as MACIBM_nuke_alert's (a replace question's:
+// 1 Replace, 3 Cancel).
 void alert_take_input();
 int nuke_alert_take_input();
 
@@ -86,6 +90,10 @@ void MACIBM_draw_help();
 
 // File chooser.
 void OPENSAVE_update();
+// The press now down chose a file and closed the chooser. Its release is the
+// chooser's, and so is a second press on the same spot before the pointer
+// leaves it (the rest of a double-click): none reaches what lies beneath.
+void chooser_closed_by_press();
 
 // Menus: up to 315 menus of 100 items; a pick reaches the program as
 // APPLICATION_handlemenu(menu x 100 + item). Texts longer than their arrays

@@ -95,6 +95,19 @@ int chooser_click(int opening, char* file, char* path)
     return 1;
 }
 
+// A file already there is replaced only when the user says so; the name
+// typed stays in the field for another try.
+int may_write(const char* chosen)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(chosen, ec) || std::filesystem::is_directory(chosen, ec)) return 1;
+    char typed[sizeof g_cs1];
+    copy_bounded(typed, g_cs1, sizeof typed);
+    const int replace = MACIBM_replace_alert(typed);
+    copy_bounded(g_cs1, typed, sizeof g_cs1);
+    return replace;
+}
+
 void draw_folder_symbol(float y)
 {
     OGL_line(39, 15, y, 15, y + 5);
@@ -202,6 +215,7 @@ int MACIBM_open(int file_type, char* file, char* path)
         number_items = GetDirItems(g_file_type);
         if (mnw.topwin != 998) break;
         if (chooser_click(1, file, path)) {
+            chooser_closed_by_press();
             MACIBM_startwind(previous);
             return 1;
         }
@@ -224,8 +238,14 @@ int MACIBM_save(int file_type, char* file, char* path)
             return_hit = 0;
             // No name, or one whose path would not fit: Enter does nothing.
             if (g_cs1[0] && joined_fits(wrk_path, g_cs1, 0)) {
+                char chosen[PATH_DIM];
+                C_plus_C(wrk_path, g_cs1, chosen);
+                if (!may_write(chosen)) {
+                    if (!gdone) MACIBM_startwind(999);
+                    continue;
+                }
                 copy_bounded(file, g_cs1, PATH_DIM);
-                C_plus_C(wrk_path, file, path);
+                copy_bounded(path, chosen, PATH_DIM);
                 MACIBM_startwind(previous);
                 return 1;
             }

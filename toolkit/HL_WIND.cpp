@@ -17,6 +17,10 @@ namespace {
 const float ALERT_LINE_WIDTH = 380;
 const int ALERT_LINE_ROWS = 4;
 
+// The prompt (window 997) asks whether to replace a file rather than
+// whether to save changes.
+int asks_replace = 0;
+
 // A button's two raised (or pressed) frames around (x, y) .. (x + w, y + h).
 void button_frames(float x, float y, float w, float h, int convex)
 {
@@ -173,8 +177,12 @@ void draw_toolkit_window(int index)
     }
     case 997:
         OGL_string(29, 20, 80, g_cs1, 260, 6);
-        labelled_button("     Save", 20, 45, 100, 10);
-        labelled_button("  Don't Save", 20, 15, 100, 10);
+        if (asks_replace) {
+            labelled_button("    Replace", 20, 15, 100, 10);
+        } else {
+            labelled_button("     Save", 20, 45, 100, 10);
+            labelled_button("  Don't Save", 20, 15, 100, 10);
+        }
         labelled_button("    Cancel", 180, 15, 100, 10);
         break;
     case 998:
@@ -252,33 +260,56 @@ int nuke_alert_take_input()
 {
     if (mnw.topwin != 997) return 3;
     if (!mnw.mouse_clicked) return 0;
-    static const struct {
+    struct button {
         float x, y;
         int answer;
-    } buttons[3] = {{20, 45, 1}, {20, 15, 2}, {180, 15, 3}};
-    for (const auto& b : buttons) {
-        if (!fltbox(mnw.mx, mnw.my, b.x, b.y, b.x + 100, b.y + 15)) continue;
-        button_frames(b.x, b.y, 100, 14, 0);
+    };
+    static const button save_buttons[] = {{20, 45, 1}, {20, 15, 2}, {180, 15, 3}, {0, 0, 0}};
+    static const button replace_buttons[] = {{20, 15, 1}, {180, 15, 3}, {0, 0, 0}};
+    for (const button* b = asks_replace ? replace_buttons : save_buttons; b->answer; ++b) {
+        if (!fltbox(mnw.mx, mnw.my, b->x, b->y, b->x + 100, b->y + 15)) continue;
+        button_frames(b->x, b->y, 100, 14, 0);
         OGL_sbuf();
         MACIBM_startwind(0);
-        return b.answer;
+        return b->answer;
     }
     return 0;
 }
+
+namespace {
+// Opens the prompt in the form asked and runs frames until it is answered;
+// 0 when it closed otherwise. A prompt asked while another is open (the
+// window closed at a replace question) leaves that one's form as it was.
+int run_prompt(int replace_form)
+{
+    const int outer_form = asks_replace;
+    asks_replace = replace_form;
+    MACIBM_startwind(997);
+    int answer = 0;
+    while (mnw.topwin == 997 && !gdone && !answer) {
+        MACIBM_event_proc();
+        answer = nuke_alert_take_input();
+    }
+    asks_replace = outer_form;
+    return answer;
+}
+} // namespace
 
 int MACIBM_nuke_alert(const char* name)
 {
     snprintf(g_cs1, 400, "Save changes to %s first?", name ? name : "");
     // Nobody can answer without a window: the safe answer is Cancel.
     if (!plat_window_exists() || gdone) return 3;
-    MACIBM_startwind(997);
-    while (mnw.topwin == 997 && !gdone) {
-        MACIBM_event_proc();
-        int answer = nuke_alert_take_input();
-        // Someone answered: whatever the quit meets from here on (a save
-        // that fails) is shown to them, not only logged.
-        if (answer) plat_quit_answered();
-        if (answer) return answer;
-    }
-    return 3;
+    const int answer = run_prompt(0);
+    // Someone answered: whatever the quit meets from here on (a save
+    // that fails) is shown to them, not only logged.
+    if (answer) plat_quit_answered();
+    return answer ? answer : 3;
+}
+
+int MACIBM_replace_alert(const char* name)
+{
+    snprintf(g_cs1, 400, "\"%s\" already exists. Do you want to replace it?", name ? name : "");
+    if (!plat_window_exists() || gdone) return 0;
+    return run_prompt(1) == 1;
 }

@@ -83,11 +83,19 @@ void enter_in_a_frame()
     end_frame();
 }
 
-// File › Save As, taking the offered name with Enter (and closing the notice
-// that a design the simulator would refuse is saved with).
-void save_as_with_enter(int notice = 0)
+// File › Save As, taking the offered name with Enter; over a file of that
+// name, answering the question with "Replace"; then closing the notice that
+// a design the simulator would refuse is saved with.
+void save_as_with_enter(int notice = 0, bool replace = false)
 {
     enter_in_a_frame();
+    if (replace) {
+        // The prompt, 300 x 100, stands centred; its Replace button is
+        // 100 x 14 at (20, 15).
+        end_frame();
+        click_at(250 + 20 + 50, 250 + 15 + 7);
+        end_frame();
+    }
     if (notice) enter_in_a_frame();
     APPLICATION_handlemenu(103);
     frames(2);
@@ -126,11 +134,11 @@ TEST(FabrexLooking, EveryScreenSeenThenSavedGivesTheFileOpened)
     for (int mode : {511, 510}) {
         APPLICATION_handlemenu(mode);
         frames(2);
+        const std::string path = scratch + "/Untitled.acf";
         g_cs1[0] = 0;
-        save_as_with_enter(1);
+        save_as_with_enter(1, fs::exists(path));
         EXPECT_EQ(std::string(g_cs1).find("This aircraft has an unflyable design!"), 0u) << g_cs1;
         EXPECT_EQ(mnw.topwin, 0) << mode;
-        const std::string path = scratch + "/Untitled.acf";
         ASSERT_EQ(std::string(pln.C_path), path) << mode;
         const std::vector<char> saved = bytes(path);
         ASSERT_GT(saved.size(), sizeof(planestruct)) << mode;

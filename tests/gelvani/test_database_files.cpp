@@ -1,11 +1,14 @@
 // "apt_dat" and "nav_dat" as the editor loads and saves them.
 #include "gelvani_fixture.h"
 
+#include "tools/Gelvani/edit_screens.h"
 #include "tools/Gelvani/gelvani_records.h"
 #include "tools/Gelvani/nav_files.h"
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace gelvani;
 
@@ -128,58 +131,124 @@ TEST_F(GelvaniFolder, MissingDatabaseIsFatal)
     EXPECT_EXIT(load_navaids(), ::testing::ExitedWithCode(1), "I am unable to access the nav data file!");
 }
 
-// Records that the save could not write back as they were read: an
-// identifier holding a NUL byte (the bad inputs of the second round), a
-// navaid of a type the save skips. They are left out on loading with a
-// notice that counts them, and what loads saves and loads again unchanged.
-TEST_F(GelvaniFolder, RecordsTheSaveCouldNotWriteBackAreLeftOutWithACount)
+std::vector<std::string> lines_of(const std::string& file)
 {
-    std::string apt_good = "1 33.940000 -118.400000 25 L 263 12091 150 2123111 33.950000 -118.400000 0 x 0 0 0 0 "
-                           "33.960000 -118.400000 0 x 0 0 0 0 125 1 KLAX Los Angeles Intl\n";
-    std::string apt_nul = apt_good;
-    apt_nul.replace(apt_nul.find("KLAX"), 4, std::string("K\0AX", 4));
-    std::string nav_good = "3 33.900000 -118.400000 100.0 113 50 0 LAX Los Angeles\n";
-    std::string nav_nul = nav_good;
-    nav_nul.replace(nav_nul.find("LAX"), 3, std::string("\0AX", 3));
-    std::string nav_type_11 = "11 33.900000 -118.400000 100.0 113 50 0 XYZ Nowhere\n";
-    write_text(nav_dir() + "apt_dat", HEADER + apt_good + apt_nul + apt_good + "99\n");
-    write_text(nav_dir() + "nav_dat", HEADER + nav_good + nav_nul + nav_type_11 + nav_good + "99\n");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < file.size();) {
+        size_t end = file.find('\n', at);
+        if (end == std::string::npos) end = file.size();
+        lines.push_back(file.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Records the editor cannot edit: a navaid of a type it does not edit (a
+// DME, a TACAN, spaced as another tool wrote them), an identifier holding a
+// NUL byte (the bad inputs of the second round), a name holding a tab. They
+// are not offered for editing and no notice says they are left out; every
+// save writes their lines back byte for byte between the same neighbours:
+// with no edit the file comes back as it was read, and after a rename, a
+// delete and a new record of the others they still stand where they stood.
+TEST_F(GelvaniFolder, RecordsTheEditorCannotEditAreWrittenBackAsTheyWereRead)
+{
     set_nav_paths();
+    one_airport(0, "KLAX");
+    one_airport(1, "KSMO");
+    msc.aptmax = 1;
+    memset(nav_type, 0, sizeof nav_type);
+    const char* ids[] = {"LAX", "SMO", "VNY"};
+    for (int n = 0; n < 3; ++n) {
+        nav_type[n] = n == 1 ? 2 : 3, nav_lat[n] = 34.0f, nav_lon[n] = -118.4f;
+        nav_f12[n] = n == 1 ? 278 : 11350, strcpy(nav_id[n], ids[n]), strcpy(nav_name[n], ids[n]);
+    }
+    ASSERT_EQ(write_airports(), 1);
+    ASSERT_EQ(write_navaids(), 1);
+    std::vector<std::string> apt = lines_of(read_text(nav_dir() + "apt_dat"));
+    std::vector<std::string> nav = lines_of(read_text(nav_dir() + "nav_dat"));
+    ASSERT_EQ(apt.size(), 6u);   // header, code line, two airports, 99
+    ASSERT_EQ(nav.size(), 7u);
+
+    std::string apt_nul = apt[4];
+    apt_nul.replace(apt_nul.find("KSMO"), 4, std::string("K\0SM", 4));
+    const std::string apt_tab = apt[4].substr(0, apt[4].find("Los")) + "Santa\tMonica";
+    const std::string dme = "12  33.929444 -118.419167    120.0  113   60   0 ILAX   LOS ANGELES DME";
+    const std::string tacan = "13 34.0 -118.0 0.0 1 0 0 XTAC tacan";
+    std::string nav_nul = nav[4];
+    nav_nul.replace(nav_nul.find("SMO"), 3, std::string("S\0O", 3));
+    const std::string apt_read =
+        HEADER + apt[3] + "\n" + apt_nul + "\n" + apt[4] + "\n" + apt_tab + "\n99\n";
+    const std::string nav_read = HEADER + nav[3] + "\n" + dme + "\n" + nav[4] + "\n" + nav_nul + "\n" + nav[5] +
+                                 "\n" + tacan + "\n99\n";
+    write_text(nav_dir() + "apt_dat", apt_read);
+    write_text(nav_dir() + "nav_dat", nav_read);
+
     memset(nav_type, 0, sizeof nav_type);
     load_airports();
     load_navaids();
+    EXPECT_TRUE(alerts.empty()) << alerts[0];
     EXPECT_EQ(msc.aptmax, 1);
-    EXPECT_EQ(msc.navmax, 1);
-    ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_NE(alerts[0].find("1 airports with a control character"), std::string::npos) << alerts[0];
-    EXPECT_NE(alerts[1].find("2 navaids of a type other than 2 to 9"), std::string::npos) << alerts[1];
+    EXPECT_STREQ(apt_id[1], "KSMO");
+    EXPECT_EQ(msc.navmax, 2);
+    EXPECT_STREQ(nav_id[1], "SMO");
+    EXPECT_STREQ(nav_id[2], "VNY");
+
     ASSERT_EQ(write_airports(), 1);
     ASSERT_EQ(write_navaids(), 1);
-    std::string apts = read_text(nav_dir() + "apt_dat"), navs = read_text(nav_dir() + "nav_dat");
-    EXPECT_EQ(apts.find('\0'), std::string::npos);
-    load_airports();
-    load_navaids();
-    EXPECT_STREQ(apt_id[1], "KLAX");
-    EXPECT_STREQ(nav_id[1], "LAX");
+    EXPECT_TRUE(read_text(nav_dir() + "apt_dat") == apt_read);
+    EXPECT_TRUE(read_text(nav_dir() + "nav_dat") == nav_read);
+
+    // Another record renamed, the first deleted, a new one added.
+    strcpy(apt_name[1], "Santa Monica");
+    msc.apt_index = 0;
+    delete_airport();
+    ASSERT_EQ(new_airport(), 1);
+    strcpy(nav_name[1], "Santa Monica");
+    selected_type = 3;
+    msc.nav_index = 0;
+    delete_navaid();
+    ASSERT_EQ(new_navaid(), 1);
     ASSERT_EQ(write_airports(), 1);
     ASSERT_EQ(write_navaids(), 1);
-    EXPECT_EQ(read_text(nav_dir() + "apt_dat"), apts);
-    EXPECT_EQ(read_text(nav_dir() + "nav_dat"), navs);
+    std::vector<std::string> apt_saved = lines_of(read_text(nav_dir() + "apt_dat"));
+    std::vector<std::string> nav_saved = lines_of(read_text(nav_dir() + "nav_dat"));
+    ASSERT_EQ(apt_saved.size(), 8u);
+    EXPECT_TRUE(apt_saved[3] == apt_nul);
+    EXPECT_NE(apt_saved[4].find("KSMO Santa Monica"), std::string::npos) << apt_saved[4];
+    EXPECT_NE(apt_saved[5].find("Untitled"), std::string::npos) << apt_saved[5];
+    EXPECT_TRUE(apt_saved[6] == apt_tab);
+    ASSERT_EQ(nav_saved.size(), 10u);
+    EXPECT_EQ(nav_saved[3], dme);
+    EXPECT_NE(nav_saved[4].find("SMO Santa Monica"), std::string::npos) << nav_saved[4];
+    EXPECT_TRUE(nav_saved[5] == nav_nul);
+    EXPECT_EQ(nav_saved[6], nav[5]);
+    EXPECT_NE(nav_saved[7].find("Untitled"), std::string::npos) << nav_saved[7];
+    EXPECT_EQ(nav_saved[8], tacan);
 }
 
-// The bad inputs themselves: one record each, left out with the notice.
-TEST_F(GelvaniFolder, BadInputIdentifiersWithANulAreLeftOut)
+// The bad inputs themselves: nothing to edit, their record lines saved as
+// they are.
+TEST_F(GelvaniFolder, BadInputIdentifiersWithANulAreKeptAsRead)
 {
     if (!std::filesystem::is_directory(BAD_INPUT_DIR "/round2")) GTEST_SKIP() << "no " << BAD_INPUT_DIR;
-    std::filesystem::copy_file(BAD_INPUT_DIR "/round2/apt_dat-identifier-with-nul", nav_dir() + "apt_dat");
-    std::filesystem::copy_file(BAD_INPUT_DIR "/round2/nav_dat-identifier-with-nul", nav_dir() + "nav_dat");
+    // Written anew: the shared copies are read-only.
+    write_text(nav_dir() + "apt_dat", read_text(BAD_INPUT_DIR "/round2/apt_dat-identifier-with-nul"));
+    write_text(nav_dir() + "nav_dat", read_text(BAD_INPUT_DIR "/round2/nav_dat-identifier-with-nul"));
+    const std::vector<std::string> apt_read = lines_of(read_text(nav_dir() + "apt_dat"));
+    const std::vector<std::string> nav_read = lines_of(read_text(nav_dir() + "nav_dat"));
     set_nav_paths();
     memset(nav_type, 0, sizeof nav_type);
     load_airports();
     load_navaids();
     EXPECT_EQ(msc.aptmax, -1);
     EXPECT_EQ(msc.navmax, -1);
-    ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_NE(alerts[0].find("1 airports"), std::string::npos);
-    EXPECT_NE(alerts[1].find("1 navaids"), std::string::npos);
+    EXPECT_TRUE(alerts.empty());
+    ASSERT_EQ(write_airports(), 1);
+    ASSERT_EQ(write_navaids(), 1);
+    const std::vector<std::string> apt_saved = lines_of(read_text(nav_dir() + "apt_dat"));
+    const std::vector<std::string> nav_saved = lines_of(read_text(nav_dir() + "nav_dat"));
+    ASSERT_EQ(apt_saved.size(), 5u);
+    EXPECT_TRUE(apt_saved[3] == apt_read[3]);
+    ASSERT_EQ(nav_saved.size(), 5u);
+    EXPECT_TRUE(nav_saved[3] == nav_read[3]);
 }

@@ -477,16 +477,12 @@ TEST(GelvaniOnScreen, APressThatClosesANoticeMovesNothing)
     const std::string apt = "1 33.940000 -118.400000 25 L 263 12091 150 2123111 33.950000 -118.400000 0 x 0 0 0 0 "
                             "33.960000 -118.400000 0 x 0 0 0 0 125 1 KLAX Los Angeles Intl\n";
     const std::string nav = "3 33.900000 -118.400000 100.0 113 50 0 LAX Los Angeles\n";
-    std::string apt_bad = apt, nav_bad = nav;
-    apt_bad.replace(apt_bad.find("KLAX"), 4, std::string("K\0AX", 4));
-    nav_bad.replace(nav_bad.find("LAX"), 3, std::string("\0AX", 3));
     const struct {
         const char* name;
         std::string apt_dat, nav_dat;
         float outside_lat;
         int notices, screen, tool;
     } cases[] = {
-        {"records left out", header + apt + apt_bad + "99\n", header + nav + nav_bad + "99\n", 0, 2, 200, 0},
         {"obstacle outside", header + apt + "99\n", header + nav + "99\n", 35.0f, 1, 200, 0},
         {"obstacle outside, Move tool", header + apt + "99\n", header + nav + "99\n", 35.0f, 1, 201, 99},
     };

@@ -20,6 +20,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -67,19 +69,40 @@ int chosen(int, char* file, char* path)
 }
 } // namespace
 
-TEST(SectraOnScreen, PlotsTheBundledNaca2412)
+// Each test starts the editor afresh: its settings in a folder of its own,
+// its pictures read from the program folder as the installed program reads
+// them beside itself, the default airfoil, the choosers and prompts the
+// user's own.
+class SectraOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string settings = ::testing::TempDir() + "sectra_gui_" + std::to_string(getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+        remove_at_exit(settings);
+        plat_set_message_box_handler([](const char*, const char* text) { fprintf(stderr, "%s\n", text); });
+        // Nothing of an earlier test's input or quit is left.
+        plat_event left;
+        for (int k = 0; k < 200; ++k) plat_poll_event(&left);
+        plat_set_injected_keymods(-1, -1);
+        plat_quit_answered();
+        done_initing = 0;
+        MACIBM_init();
+        ASSERT_EQ(ogl_ready, 1);
+        copy_bounded(app_path, PROGRAM_DIR "/", 400);
+        copy_bounded(wrk_path, app_path, 400);
+        reset_to_default(DEVICE_AIRFOIL);
+        mx = 250;   // the plot cursor where a start puts it
+        done_initing = 1;
+        choose_open_file = MACIBM_open;
+        choose_save_file = MACIBM_save;
+        ask_save_changes = MACIBM_nuke_alert;
+    }
+};
+
+TEST_F(SectraOnScreen, PlotsTheBundledNaca2412)
 {
-    // Pictures are read beside the running program.
-    for (const char* sub : {"bitmaps", "textures"})
-        symlink((std::string(PROGRAM_DIR) + "/" + sub).c_str(), (std::string(SCREENSHOT_DIR) + "/" + sub).c_str());
-    std::string settings = ::testing::TempDir() + "sectra_gui_" + std::to_string(getpid());
-    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-    remove_at_exit(settings);
-    plat_set_message_box_handler([](const char*, const char* text) { fprintf(stderr, "%s\n", text); });
-    MACIBM_init();
-    ASSERT_EQ(ogl_ready, 1);
-    reset_to_default(DEVICE_AIRFOIL);
-    done_initing = 1;
     choose_open_file = chosen;
     donewdeal(DO_OPEN, DEVICE_AIRFOIL);
     ASSERT_STREQ(msc.C_file, "NACA 2412 (popular).afl");
@@ -120,13 +143,8 @@ TEST(SectraOnScreen, PlotsTheBundledNaca2412)
 
 // Closed from the desktop with the part changed, the editor asks as its
 // Quit does: Cancel keeps it running with the change, Don't Save ends it.
-TEST(SectraOnScreen, ClosingTheWindowAsksToSaveThePart)
+TEST_F(SectraOnScreen, ClosingTheWindowAsksToSaveThePart)
 {
-    setenv("XDG_CONFIG_HOME", (::testing::TempDir() + "sectra_gui_close_" + std::to_string(getpid())).c_str(), 1);
-    MACIBM_init();
-    reset_to_default(DEVICE_AIRFOIL);
-    done_initing = 1;
-    ask_save_changes = MACIBM_nuke_alert;
     MACIBM_startwind(0);
     plat_event paint{PLAT_PAINT, 0, 0, 0};
     plat_inject_event(&paint);
@@ -146,16 +164,9 @@ TEST(SectraOnScreen, ClosingTheWindowAsksToSaveThePart)
 }
 
 namespace {
-// The editor started on its screen with the default airfoil, its settings
-// in a folder of its own, the first paint taken.
-void start_on_screen(const char* settings_tag)
+// The editor's screen with its first paint taken.
+void start_on_screen()
 {
-    std::string settings = ::testing::TempDir() + settings_tag + std::to_string(getpid());
-    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-    remove_at_exit(settings);
-    MACIBM_init();
-    reset_to_default(DEVICE_AIRFOIL);
-    done_initing = 1;
     MACIBM_startwind(0);
     queue_input(PLAT_PAINT);
     queue_input(PLAT_NONE);
@@ -172,9 +183,9 @@ std::vector<unsigned char> part_bytes()
 // A press that puts a pulled-down menu away is the menu's: the number under
 // it keeps its value and the part stays unchanged. Pressed anew, the number
 // takes the click.
-TEST(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
+TEST_F(SectraOnScreen, APressThatPutsAMenuAwayChangesNoNumber)
 {
-    start_on_screen("sectra_gui_menu_");
+    start_on_screen();
     ASSERT_EQ(up_handled, 1);
 
     // The lift intercept's tenths digit, upper half: one click adds 0.1.
@@ -240,9 +251,9 @@ std::string text_of(const std::string& path)
 // changed, brings the save prompt; after Cancel the editor goes on, and its
 // notices show on the screen again rather than only in Error.out. After
 // Don't Save the quit is under way, and Error.out keeps what it says.
-TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
+TEST_F(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
 {
-    start_on_screen("sectra_gui_signal_");
+    start_on_screen();
     msc.devicemod = 1;   // an edit not yet saved
     ask_save_changes = press_at_the_prompt;
     answer = 3;
@@ -286,6 +297,69 @@ TEST(SectraOnScreen, AfterASignalledQuitIsCancelledNoticesShowAgain)
     MACIBM_alert("A notice during the quit.", "", "", "", ALERT_NOTICE);
     EXPECT_NE(text_of("Error.out").find("A notice during the quit."), std::string::npos) << text_of("Error.out");
     ask_save_changes = MACIBM_nuke_alert;
+    MACIBM_finishup();
+}
+
+namespace {
+void queue_key(int code)
+{
+    const plat_event key{PLAT_KEY_DOWN, code, 0, 0};
+    plat_inject_event(&key);
+}
+
+// Save As from the File menu: the proposed name wiped from the chooser's
+// field, `keys` typed in its place (without Shift: lower case) and Enter,
+// then a press on the replace question's button `answer` (queue_answer's
+// 2, where "Replace" stands; 3 "Cancel") and, when the chooser should still
+// be open, a press on its close box.
+void save_as_typing(const char* keys, int answer, int close_after)
+{
+    plat_set_injected_keymods(0, 0);
+    queue_input(PLAT_NONE);
+    for (size_t k = 0; k < strlen(msc.C_file); ++k) queue_key(8);
+    for (const char* k = keys; *k; ++k) queue_key(*k == '.' ? 190 : *k);
+    queue_key(13);
+    queue_input(PLAT_NONE);
+    queue_answer(answer);
+    if (close_after) {
+        // The save chooser's left close box, above its frame.
+        queue_input(PLAT_MOUSE_MOVE, 244, 591);
+        queue_input(PLAT_BUTTON_DOWN);
+        queue_input(PLAT_NONE);
+        queue_input(PLAT_BUTTON_UP);
+        queue_input(PLAT_NONE);
+    }
+    APPLICATION_handlemenu(103);
+    plat_set_injected_keymods(-1, -1);
+}
+} // namespace
+
+// Save As with the name of another airfoil that is there already (a copy of
+// a bundled one) asks before replacing it. Cancel keeps the file's bytes
+// and the chooser open, and nothing is saved; Replace writes the part over it.
+TEST_F(SectraOnScreen, SaveAsOverAnExistingAirfoilAsksFirst)
+{
+    start_on_screen();
+    const std::string folder = ::testing::TempDir() + "sectra_save_as_" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    remove_at_exit(folder);
+    const std::string target = folder + "naca2412.afl";
+    const std::string bundled = text_of(PROGRAM_DIR "/airfoils/NACA 2412 (popular).afl");
+    ASSERT_FALSE(bundled.empty());
+    std::ofstream(target, std::ios::binary) << bundled;
+    copy_bounded(wrk_path, folder.c_str(), 400);
+
+    save_as_typing("NACA2412.AFL", 3, 1);
+    EXPECT_TRUE(text_of(target) == bundled);
+    EXPECT_EQ(msc.haveaname, 0);
+    EXPECT_EQ(mnw.topwin, 0);
+
+    save_as_typing("NACA2412.AFL", 2, 0);
+    EXPECT_EQ(msc.haveaname, 1);
+    EXPECT_EQ(std::string(msc.C_path), target);
+    const std::string saved = text_of(target);
+    EXPECT_FALSE(saved == bundled);
+    EXPECT_NE(saved.find("1234 device type code"), std::string::npos);
     MACIBM_finishup();
 }
 

@@ -4,6 +4,7 @@
 
 #include "gelvani_program.h"
 #include "gelvani_records.h"
+#include "nav_files.h"
 #include "tool_helpers.h"
 
 #include "toolkit/HL_BTN.h"
@@ -80,6 +81,7 @@ void delete_airport()
     int sel = intlim(msc.apt_index, 0, msc.aptmax);
     for (int a = sel; a < msc.aptmax; ++a) copy_airport(a, a + 1);
     --msc.aptmax;
+    airport_removed(sel);
     msc.apt_index = intlim(sel, 0, intmax2(msc.aptmax, 0));
 }
 
@@ -90,6 +92,7 @@ int new_airport()
         return 0;
     }
     int a = ++msc.aptmax;
+    airport_inserted(a);
     for (int r = 0; r < 3; ++r) {
         apt_lat[a][r] = apt_lon[a][r] = 0;
         apt_num[a][r] = apt_hdng[a][r] = apt_len[a][r] = apt_width[a][r] = 0;

@@ -95,6 +95,7 @@ void set_defaults()
     msc.obj_mode = 98;
     msc.aptmax = -1;
     msc.navmax = -1;
+    forget_kept_records();
 }
 
 void read_prefs()

@@ -4,6 +4,7 @@
 
 #include "gelvani_program.h"
 #include "gelvani_records.h"
+#include "nav_files.h"
 #include "tool_helpers.h"
 
 #include "toolkit/HL_BTN.h"
@@ -82,6 +83,7 @@ void delete_navaid()
     if (sel < 0 || sel >= NAV_SLOTS || nav_type[sel] != selected_type) return;
     for (int n = sel; n < NAV_SLOTS - 1; ++n) copy_navaid(n, n + 1);
     clear_navaid(NAV_SLOTS - 1);
+    navaid_removed(sel);
 }
 
 int new_navaid()
@@ -99,6 +101,7 @@ int new_navaid()
     }
     int at = last + 1;
     for (int n = NAV_SLOTS - 1; n > at; --n) copy_navaid(n, n - 1);
+    navaid_inserted(at);
     clear_navaid(at);
     nav_type[at] = selected_type;
     copy_bounded(nav_id[at], "    ", sizeof nav_id[0]);
