@@ -976,22 +976,37 @@ TEST(TrialFlight, OnlyAircraftMeantToFloatMeetTheWaterStarts)
 }
 
 // A skid helicopter that rolls over where it stood is sent to its skids,
-// which it has, not to a main gear's track, which it has not.
+// which it has, not to a main gear's track, which it has not. The trainer
+// as a helicopter without its wings (their tips would hold it up short of
+// a helicopter's crash bank): its rotor turns on the propeller's fore-and-aft
+// axis, so the engine's torque at full throttle rolls the airframe, which
+// skids a few inches apart under a CG 6 ft up do not hold, and skids a few
+// feet apart do.
 TEST(TrialFlight, ASkidHelicopterIsToldOfItsSkids)
 {
-    pln = trainer_file();
-    pln.is_heli = 1;
-    pln.gear_type = 2;
-    // Skids a few inches apart under a tall machine, its tail rotor high.
-    pln.skidX = 0.1f, pln.skidY = -6, pln.skidZ = pln.cgZ - 4, pln.skidl = 8;
-    pln.Yarm[1] += 10;
-    pln.pmax = 600;
-    std::string why = load_design("Skids.acf");
-    EXPECT_NE(why.find("It rolls over where it stood at rest, on the runway at full throttle. Look at how far apart "
-                       "the skids stand (Skid beside) on the Landing Gear screen"),
-              std::string::npos)
-        << why;
-    EXPECT_EQ(why.find("main gear"), std::string::npos) << why;
+    const struct {
+        float skidX;   // ft either side of the centre line
+        const char* notice;   // "": taken
+    } rows[] = {
+        {0.1f, "It rolls over where it stood at rest, on the runway at full throttle. Look at how far apart the "
+               "skids stand (Skid beside) on the Landing Gear screen"},
+        {3, ""},
+    };
+    for (const auto& r : rows) {
+        pln = trainer_file();
+        pln.is_heli = 1;
+        pln.gear_type = 2;
+        for (int w = 4; w <= 9; ++w) pln.semilen[w] = 0;
+        pln.skidX = r.skidX, pln.skidY = -6, pln.skidZ = pln.cgZ - 4, pln.skidl = 8;
+        pln.pmax = 600;
+        std::string why = load_design("Skids.acf");
+        if (!r.notice[0]) {
+            EXPECT_EQ(why, "") << r.skidX;
+            continue;
+        }
+        EXPECT_NE(why.find(r.notice), std::string::npos) << r.skidX << ": " << why;
+        EXPECT_EQ(why.find("main gear"), std::string::npos) << why;
+    }
 }
 
 // A glider with puffers at their end flies hands off; the stick at an end
