@@ -47,6 +47,9 @@ void fill_the_screens()
     pln.m_empty = 1450, pln.m_max = 2300, pln.m_fuel = 252;
     pln.cgZ = 3.1f, pln.cgY = 3.6f;
     pln.ngearZ = -0.55f, pln.mgearZ = 4.85f, pln.mgearX = 4.1f;
+    // The wheels below the default fuselage's belly, 3 ft under the
+    // reference: on the reference they would leave it to stand on its belly.
+    pln.ngearY = pln.mgearY = -4;
     pln.ngearZ_att = -0.55f, pln.ngearY_att = 2.4f;
     pln.mgearZ_att = 4.4f, pln.mgearX_att = 1.6f, pln.mgearY_att = 2.4f;
     pln.nwsteer = 10;
