@@ -309,7 +309,7 @@ int MACIBM_nuke_alert(const char* name)
 
 int MACIBM_replace_alert(const char* name)
 {
-    snprintf(g_cs1, 400, "\"%s\" already exists. Do you want to replace it?", name ? name : "");
+    snprintf(g_cs1, 400, "A file named %s already exists. Do you want to replace it?", name ? name : "");
     if (!plat_window_exists() || gdone) return 0;
     return run_prompt(1) == 1;
 }
