@@ -1,4 +1,5 @@
 #include "start_placement.h"
+#include "step_count.h"
 
 #include "FLTCALC.h"
 #include "contact.h"
@@ -365,6 +366,7 @@ void set_fltvars(int type_start)
     float lat = flt.lat, lon = flt.lon;
     memset(&flt, 0, sizeof flt);
     forget_contacts();
+    forget_step_count();
     memset(&atc, 0, sizeof atc);
     memset(&fpl, 0, sizeof fpl);
     reset_atc_dialogue();

@@ -36,6 +36,9 @@ const float REMEASURE = 0.1f;
 // The air's damping of each motion (1/s), as last measured, in the fields
 // of the shares they give.
 step_shares axes = {0, 0, 0, 0};
+// The air's quickest damping, and the flight time and mass it was measured at.
+float rate = 0, measured_mass = -1;
+double measured_at = 0;
 
 // A gear point (wheel or skid end) at arms (X, Y, Z) that is clear of the
 // ground but can reach it within the frame.
@@ -142,8 +145,6 @@ int flight_step_count(float prd)
     // once on a new start or another mass (another aircraft, not the fuel
     // burnt). The propellers' speed and the contacts change within a frame,
     // and cost little to look at: they are looked at every frame.
-    static float rate = 0, measured_mass = -1;
-    static double measured_at = 0;
     if (!(msc.init_time >= measured_at && msc.init_time < measured_at + REMEASURE) ||
         !(std::fabs(flt.m_total - measured_mass) < 0.01f * measured_mass)) {
         rate = quickest_damping();
@@ -156,4 +157,9 @@ int flight_step_count(float prd)
     float need = fltmax2(prd * quickest / STEP_RATE, prd / LONGEST_STEP);
     if (!(need < MAX_STEPS)) return need >= MAX_STEPS ? MAX_STEPS : MIN_STEPS;
     return intlim((int)std::ceil(need), MIN_STEPS, MAX_STEPS);
+}
+
+void forget_step_count()
+{
+    measured_mass = -1;
 }

@@ -9,6 +9,9 @@
 // aircraft at speed, or a long frame, needs them.
 int flight_step_count(float prd);
 
+// A new start measures the aircraft afresh on its own first frame.
+void forget_step_count();
+
 // The quickest rate (1/s) at which the air and the propellers damp the
 // aircraft's roll, pitch, yaw or climb as it now flies.
 float quickest_damping();

@@ -3,6 +3,7 @@
 // as in flight and, in the air, the stick and pedals moved to their ends;
 // what the step writes is kept beforehand and put back afterwards.
 #include "trial_flight.h"
+#include "step_count.h"
 
 #include "FLTCALC.h"
 #include "contact.h"
@@ -343,6 +344,9 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
 {
     static char why[600];
     memset(&flt, 0, sizeof flt);
+    // Each start begins with no contact held and its steps measured afresh.
+    forget_contacts();
+    forget_step_count();
     memset(on_water, 0, sizeof on_water);
     if (water) memset(on_water, 1, sizeof on_water);
     env.surf_type = RUNWAY;
