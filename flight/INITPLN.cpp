@@ -480,8 +480,7 @@ int derive_plane()
     flt.over_vne = 0;
     // Everything that needs no flight is judged on the file's record, as
     // Fabrex judges it at save and open; the first reason is told.
-    static plane_refusal found[MAX_REFUSALS];
-    if (plane_refusals(found)) refuse_with(found[0]);
+    if (const plane_refusal* first = first_plane_refusal()) refuse_with(*first);
     if (unflyable) return 0;
     clear_derived_fields();
     log_header();

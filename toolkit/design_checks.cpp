@@ -284,9 +284,14 @@ int plane_refusals(plane_refusal* out)
     return found;
 }
 
-const char* plane_range_fault()
+const plane_refusal* first_plane_refusal()
 {
     static plane_refusal refusals[MAX_REFUSALS];
-    if (!plane_refusals(refusals)) return nullptr;
-    return refusals[0].line[refusals[0].reason];
+    return plane_refusals(refusals) ? &refusals[0] : nullptr;
+}
+
+const char* plane_range_fault()
+{
+    const plane_refusal* r = first_plane_refusal();
+    return r ? r->line[r->reason] : nullptr;
 }

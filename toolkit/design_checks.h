@@ -17,8 +17,9 @@ const int MAX_REFUSALS = 96;
 // load's checks, then the rules across fields. Returns how many.
 int plane_refusals(plane_refusal* found);
 
-// The reason of the first refusal, or 0 when the load takes the design up
-// to its trial flight.
+// The first refusal, or 0 when the load takes the design up to its trial
+// flight; and its reason alone.
+const plane_refusal* first_plane_refusal();
 const char* plane_range_fault();
 
 // The load's notice for a design the flight model cannot fly; `why` names

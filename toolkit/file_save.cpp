@@ -48,16 +48,19 @@ struct cause {
     const char* at_end;   // ... and when the program ends
 };
 
+// The full disk and the refused permission each have several error codes.
+const char* const ROOM_NOW = "Make room on the disk, then save again.";
+const char* const ROOM_AT_END = "Make room on the disk before the next run.";
+const char* const WRITABLE_NOW = "Make the folder and the file writable for you, or save somewhere else.";
+const char* const WRITABLE_AT_END = "Make the folder and the file writable for you before the next run.";
+
 const cause causes[] = {
-    {ENOSPC, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
-    {EDQUOT, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
-    {EFBIG, nullptr, "Make room on the disk, then save again.", "Make room on the disk before the next run."},
-    {EACCES, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
-     "Make the folder and the file writable for you before the next run."},
-    {EPERM, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
-     "Make the folder and the file writable for you before the next run."},
-    {EROFS, nullptr, "Make the folder and the file writable for you, or save somewhere else.",
-     "Make the folder and the file writable for you before the next run."},
+    {ENOSPC, nullptr, ROOM_NOW, ROOM_AT_END},
+    {EDQUOT, nullptr, ROOM_NOW, ROOM_AT_END},
+    {EFBIG, nullptr, ROOM_NOW, ROOM_AT_END},
+    {EACCES, nullptr, WRITABLE_NOW, WRITABLE_AT_END},
+    {EPERM, nullptr, WRITABLE_NOW, WRITABLE_AT_END},
+    {EROFS, nullptr, WRITABLE_NOW, WRITABLE_AT_END},
     {ENAMETOOLONG, nullptr, "Save it under a shorter name.", "Use a folder with a shorter path for the next run."},
     {PLAT_READ_ONLY_FILE, "The file is flagged as read-only: it was kept as it is.",
      "Save it under another name, or flag the file as NOT read-only and save again.",
