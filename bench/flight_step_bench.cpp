@@ -5,7 +5,7 @@
 // cruise at 60 and 9 frames a second, of the trainer and of the trainer with
 // its inertia cut to a fiftieth, whose frames take many steps, and to a
 // thousandth, whose frames take the most steps a frame may (the worst
-// frame's cost).
+// frame's cost); and one frame of that last whose state is no number.
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
@@ -171,6 +171,40 @@ void second_of_cruise(benchmark::State& state, float inertia)
     pln = kept;
 }
 
+// One frame whose state is no number from its start (its position thrown
+// off on purpose), of the trainer with its inertia cut to a thousandth at the
+// longest frame period: a frame that asks the cap of steps. What the crash
+// then does (its notices, its pause, the restart) is not timed.
+void BM_frame_gone_no_number(benchmark::State& state)
+{
+    load_the_trainer();
+    planestruct kept = pln;
+    pln.Jxx_unitmass *= 1e-3f;
+    pln.Jyy_unitmass *= 1e-3f;
+    pln.Jzz_unitmass *= 1e-3f;
+    double asked = 0, flown = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        start(1500, 1.5f * msc.est_Vs, PRD_MAX);
+        // One frame flown first, as a frame that goes wrong follows others.
+        ready_forces();
+        move_aircraft();
+        int n = flight_step_count(PRD_MAX);
+        flt.X = NAN;
+        double t0 = msc.init_time;
+        state.ResumeTiming();
+        ready_forces();
+        move_aircraft();
+        state.PauseTiming();
+        // The flight's clock counts the steps flown, each PRD_MAX / n long.
+        asked += n, flown += (msc.init_time - t0) * n / PRD_MAX, frames += 1;
+        state.ResumeTiming();
+    }
+    state.counters["steps_asked"] = frames > 0 ? asked / frames : 0;
+    state.counters["steps_flown"] = frames > 0 ? flown / frames : 0;
+    pln = kept;
+}
+
 void BM_flight_second(benchmark::State& state)
 {
     second_of_cruise(state, 1);
@@ -193,6 +227,7 @@ void BM_flight_second_capped_steps(benchmark::State& state)
 BENCHMARK(BM_flight_second)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_second_most_steps)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_second_capped_steps)->Args({1100, 50})->Args({1100, 30})->Args({1100, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frame_gone_no_number)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flight_step_parked);
 BENCHMARK(BM_flight_step_cruise);
 BENCHMARK(BM_flight_step_parked_60Hz);

@@ -244,6 +244,9 @@ void sub_steps()
         integ_vx();
         // Only the first step goes into a force dump.
         if (k == 0 && set.cycout) set.cycout = set.cycoutwaiting = 0;
+        // A state that is no longer a number stays so: its crash is already
+        // certain, and the steps left (up to the cap) would only cost time.
+        if (!flight_state_finite()) break;
     }
     msc.prd = frame;
 }

@@ -18,7 +18,8 @@ void update_flight();
 // controls, traffic, serial output, ticks, clocks, frame-period adaptation
 // or crash test (a trial flight flies with them alone): first what the
 // forces need (masses, ground effect, terrain height, atmosphere, engines),
-// then the path's bank and the steps of force build-up and integration.
+// then the path's bank and the steps of force build-up and integration,
+// which end with the first step that leaves the state no number.
 void ready_forces();
 void move_aircraft();
 // The weight, air data, position and heading of an aircraft just placed, as

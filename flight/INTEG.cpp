@@ -155,19 +155,20 @@ void integ_vx()
     if (flt.vind < 0) flt.vind = 0;
 
     // Attitude; over the vertical the same attitude is told the other way up.
-    // A heading that ran away by many turns comes back whole at once.
-    float old_the = flt.the;
-    flt.the = fltwrap(flt.the + flt.thedot * dt, -180, 180);
+    // An angle that ran away by many turns (a tumble) comes back whole at
+    // once, and a pitch beyond the vertical is told the other way up however
+    // it got there.
+    flt.the = fltwrapall(flt.the + flt.thedot * dt, -180, 180);
     flt.psi = fltwrapall(flt.psi + flt.psidot * dt, 0, 360);
-    flt.phi = fltwrap(flt.phi + flt.phidot * dt, -180, 180);
-    if (std::fabs(old_the) < 90 && std::fabs(flt.the) > 90) {
+    flt.phi = fltwrapall(flt.phi + flt.phidot * dt, -180, 180);
+    if (std::fabs(flt.the) > 90) {
         flt.the = fltwrap(180 - flt.the, -180, 180);
         flt.psi = fltwrap(flt.psi + 180, 0, 360);
         flt.phi = fltwrap(flt.phi + 180, -180, 180);
     }
 
     env.mvar = -variation_at(flt.lat, flt.lon);
-    flt.magpsi = fltwrap(flt.psi + env.mvar, 0, 360);
+    flt.magpsi = fltwrapall(flt.psi + env.mvar, 0, 360);
 
     flt.X += flt.vX * dt;
     flt.Y += flt.vY * dt;

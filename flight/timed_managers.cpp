@@ -670,7 +670,9 @@ void failures()
     float now = msc.elap_time;
     int caution = 0;
     if (draw_failure(0, &rel.vacuum, pln.paneltype == 1)) {
-        rel.vac_death_time = now;
+        // On the flight's clock, the one the gyros' spin-down is read on:
+        // the program's runs on across starts and wraps at midnight.
+        rel.vac_death_time = (float)msc.init_time;
         rel.the_fail_err = fallout(fltrand(-40, 40), -10, 10);
         rel.phi_fail_err = fallout(fltrand(-20, 20), -10, 10);
         caution = 1;

@@ -99,6 +99,13 @@ float find_local_h(float x, float z, int* i, int* j, int us)
     int i0 = intlim(*i, 0, IMAX);
     int j0 = intlim(*j, 0, JMAX);
     int fi = i0, fj = j0, tri = 0;
+    // A point that is no number lies in no cell: the search would try them
+    // all, and for nothing. The start cell's corner stands in.
+    if (!std::isfinite(x) || !std::isfinite(z)) {
+        *i = i0;
+        *j = j0;
+        return planexyz[i0][j0][1];
+    }
 
     // Rings of cells around the start cell, nearest first. The ring that
     // takes in the whole grid is searched too, so that no cell of the grid

@@ -4,7 +4,8 @@
 
 // Height of the surface under (x, z). *i, *j: the cell to search from; they
 // receive the cell found. With us set, a carrier or frigate deck or a drawn
-// runway, roof or platform under the aircraft comes first.
+// runway, roof or platform under the aircraft comes first. A point that is
+// not a number gets the start cell's corner height at once.
 float find_local_h(float x, float z, int* i, int* j, int us);
 
 // Texture number and corner texture coordinates of cell (i, j).

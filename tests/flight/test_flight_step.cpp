@@ -5,6 +5,7 @@
 #include "flight/FLTCALC.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
+#include "flight/step_count.h"
 #include "platform/clock.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_MNW.h"
@@ -497,6 +498,34 @@ TEST_F(FlightStepTest, StateThatIsNoLongerANumberCrashesAndRestarts)
     EXPECT_EQ(msc.typestart, 7);
     for (double v : {flt.X, flt.Y, flt.Z, flt.vX, flt.vY, flt.vZ}) EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(crashed(), 0);
+}
+
+// A frame whose state goes no number on its first step ends its steps there,
+// though the aircraft's damping asks the most steps a frame may take: the
+// crash that follows is certain, and the steps left would only hold the
+// program up (each with a terrain lookup per gear point).
+TEST_F(FlightStepTest, AFrameGoneNoNumberEndsItsStepsAtOnce)
+{
+    // The trainer with its inertia cut to a thousandth, in cruise at the
+    // longest frame period: every frame takes the cap of steps.
+    pln.Jxx_unitmass *= 1e-3f, pln.Jyy_unitmass *= 1e-3f, pln.Jzz_unitmass *= 1e-3f;
+    settle(PRD_MAX, 1500, 1.5f * msc.est_Vs);
+    fly_frames(3);
+    ASSERT_TRUE(std::isfinite(flt.X));
+    msc.prd = PRD_MAX;
+    const int steps = flight_step_count(PRD_MAX);
+    ASSERT_GT(steps, 100);
+
+    for (int made : {0, 1}) {
+        SCOPED_TRACE(made ? "made no number" : "finite");
+        if (made) flt.X = std::nan("");
+        double t0 = msc.init_time;
+        ready_forces();
+        move_aircraft();
+        // The flight's clock counts the steps flown, each PRD_MAX / steps long.
+        EXPECT_NEAR((msc.init_time - t0) * steps / PRD_MAX, made ? 1 : steps, 0.01);
+        EXPECT_EQ(msc.prd, PRD_MAX);
+    }
 }
 
 TEST_F(FlightStepTest, ParkedAircraftStaysPutAndFinite)

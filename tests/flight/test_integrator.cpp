@@ -235,3 +235,51 @@ TEST_F(IntegratorTest, LatitudeLongitudeAndIndicatedHeight)
     EXPECT_NEAR(flt.lon, -118 + 30000 / 1852.0 / (60 * std::cos(lat * M_PI / 180)), 1e-4);
     EXPECT_NEAR(flt.hind, 1000 + 304.8, 0.05);
 }
+
+namespace {
+// The attitude's rotation (heading, then pitch, then bank), row by row.
+void rotation(double the, double psi, double phi, double r[9])
+{
+    double d = M_PI / 180;
+    double st = std::sin(the * d), ct = std::cos(the * d), sp = std::sin(psi * d), cp = std::cos(psi * d);
+    double sf = std::sin(phi * d), cf = std::cos(phi * d);
+    double m[9] = {ct * cp, sf * st * cp - cf * sp, cf * st * cp + sf * sp,
+                   ct * sp, sf * st * sp + cf * cp, cf * st * sp - sf * cp,
+                   -st,     sf * ct,                cf * ct};
+    for (int k = 0; k < 9; ++k) r[k] = m[k];
+}
+} // namespace
+
+// A tumble of many turns in one frame, or angles many turns out: each frame
+// ends with pitch, heading and bank in their ranges, telling the same
+// attitude as the turns flown.
+TEST_F(IntegratorTest, AnglesComeIntoTheirRangesWhateverTheTurn)
+{
+    const float angles[] = {0, 89.95f, -90, 179.9f, 1e4f, -1e4f, 123456.7f, -98765.4f};
+    const float rates[] = {0, 3e4f, -4.5e5f, 1e6f};   // degrees/s: up to 70 turns a half-step
+    const float lats[] = {34, 1000, -1000};           // magnetic variation extended far beyond the table
+    int n = 0;
+    for (float the : angles)
+        for (float phi : angles)
+            for (float rate : rates) {
+                float psi = -3 * the + 7 * phi, lat = lats[n++ % 3];
+                SCOPED_TRACE(testing::Message() << "pitch " << the << " bank " << phi << " heading " << psi
+                                                << " rate " << rate << " lat " << lat);
+                attitude(the, psi, phi);
+                flt.P = rate, flt.Q = -0.7f * rate, flt.R = 0.3f * rate;
+                flt.lat = lat;
+                for (int half = 0; half < 2; ++half) {
+                    double old_the = flt.the, old_psi = flt.psi, old_phi = flt.phi;
+                    integ_vx();
+                    EXPECT_TRUE(flt.the >= -90 && flt.the <= 90) << flt.the;
+                    EXPECT_TRUE(flt.phi >= -180 && flt.phi <= 180) << flt.phi;
+                    EXPECT_TRUE(flt.psi >= 0 && flt.psi <= 360) << flt.psi;
+                    EXPECT_TRUE(flt.magpsi >= 0 && flt.magpsi <= 360) << flt.magpsi;
+                    double flown[9], told[9];
+                    rotation(old_the + (double)flt.thedot * DT, old_psi + (double)flt.psidot * DT,
+                             old_phi + (double)flt.phidot * DT, flown);
+                    rotation(flt.the, flt.psi, flt.phi, told);
+                    for (int k = 0; k < 9; ++k) EXPECT_NEAR(told[k], flown[k], 2e-3) << k;
+                }
+            }
+}

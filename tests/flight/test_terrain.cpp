@@ -109,6 +109,33 @@ TEST_F(TerrainTest, OutsideTheGridTheStartCellsFirstTriangleIsExtended)
     EXPECT_NEAR(h, plane_through(planexyz[176][8], planexyz[177][8], planexyz[176][7], x, z), 0.1f);
 }
 
+// A position that is no number (a flight gone wrong) lies in no cell: it is
+// answered at once with the start cell's height, with no search of the grid,
+// for every surface asked about.
+TEST_F(TerrainTest, APointThatIsNoNumberGetsTheStartCellsHeight)
+{
+    tilt_grid();
+    const float nan = std::nanf(""), inf = INFINITY;
+    const struct {
+        float x, z;
+        int start_i, start_j, i, j;
+    } cases[] = {
+        {nan, -80000, 40, 60, 40, 60},
+        {60000, nan, 40, 60, 40, 60},
+        {inf, -inf, 3, 140, 3, 140},
+        {-inf, nan, -50, 999, 0, GRID_J - 2},   // the start clamped into the grid
+    };
+    for (const auto& c : cases)
+        for (int us : {0, 1}) {
+            env.over_carr = env.over_obs = us;
+            int i = c.start_i, j = c.start_j;
+            float h = find_local_h(c.x, c.z, &i, &j, us);
+            EXPECT_EQ(i, c.i) << c.x << "," << c.z;
+            EXPECT_EQ(j, c.j) << c.x << "," << c.z;
+            EXPECT_EQ(h, planexyz[c.i][c.j][1]) << c.x << "," << c.z << " us " << us;
+        }
+}
+
 TEST_F(TerrainTest, DecksAndRoofsComeFirstWhenAsked)
 {
     tilt_grid();

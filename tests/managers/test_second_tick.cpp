@@ -263,11 +263,12 @@ TEST_F(SecondTick, InoperativeItemFailsWithCaution)
     pln.paneltype = 1;
     rel.vacuum = 1;
     rel.fail_type[0] = 3;
+    msc.init_time = 37;   // the flight's clock, not the program's
     second();
     EXPECT_EQ(rel.vacuum, 0);
     EXPECT_GE(std::fabs(rel.the_fail_err), 10);
     EXPECT_GE(std::fabs(rel.phi_fail_err), 10);
-    EXPECT_FLOAT_EQ(rel.vac_death_time, msc.elap_time);
+    EXPECT_FLOAT_EQ(rel.vac_death_time, (float)msc.init_time);
 }
 
 TEST(ManagersLive, AnHourOfStormyFlightStaysFinite)
