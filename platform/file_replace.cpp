@@ -127,14 +127,16 @@ int is_leftover_of(const std::string& prefix, const char* name)
     return 1;
 }
 
-// Only what a save of this user made and left as it made it: a regular
-// file, its own, in the temporary file's mode, a few minutes old, and held
-// by no save (its lock is free). Links, folders and others' files stay.
+// Only what a save of this user left: a regular file of its own, a few
+// minutes old, and held by no save (its lock is free). Its mode says nothing:
+// a save killed once the commit gave it the file's mode leaves that mode, and
+// a FAT stick shows one mode for every file. Links, folders and others' files
+// stay.
 int is_abandoned(int dir, const char* name, time_t now)
 {
     struct stat st;
     if (fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return 0;
-    if (st.st_uid != geteuid() || (st.st_mode & 07777) != TEMP_MODE || now - st.st_mtime < LEFTOVER_AGE_S) return 0;
+    if (st.st_uid != geteuid() || now - st.st_mtime < LEFTOVER_AGE_S) return 0;
     int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return 0;
     struct stat opened;

@@ -29,7 +29,8 @@ int plat_replace_begin(const char* path, plat_replace* r, int* error);
 // flushes it to the disk and renames it over the target; 1 when the target
 // then is this save's file, and then the temporary files of the target's
 // name that killed saves of this user left, a few minutes old and locked by
-// no save, are removed too. On 0 (*error set) no temporary file is left.
+// no save, are removed too, whatever their mode. On 0 (*error set) no
+// temporary file is left.
 int plat_replace_commit(plat_replace* r, int* error);
 // Drops the temporary file; the target stays as it was.
 void plat_replace_abandon(plat_replace* r);

@@ -319,7 +319,9 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
             EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
             EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
             EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
-            if (c.linked) EXPECT_TRUE(fs::is_symlink(target)) << case_name;
+            if (c.linked) {
+                EXPECT_TRUE(fs::is_symlink(target)) << case_name;
+            }
             EXPECT_TRUE(same_bytes(bytes_of(next), right)) << case_name;
         }
     }
@@ -327,39 +329,47 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
 
 // A save killed part-way leaves its temporary file beside the file (hidden,
 // with the program's mark). The next save of that file that succeeds removes
-// those of its own name that its user's saves left as they made them, a few
-// minutes old; a save under way (fresh, or holding its lock however long it
-// takes), the user's own files named like temporary ones, another user's
-// file, a link and a folder stay.
+// those of its own name that its user's saves left, a few minutes old, in
+// whatever mode they were left: the temporary file's own, the file's once the
+// commit gave it that (killed while it flushed), or the one mode a FAT stick
+// shows for every file (0755 there; a FAT file system cannot be mounted
+// where the tests run, so its leftover is made with that mode here). A save
+// under way (fresh, or holding its lock however long it takes, in either
+// mode), the user's own files named like temporary ones, another user's file,
+// a link and a folder stay.
 TEST_F(EverySaver, ASaveRemovesOnlyTheLeftoversOfKilledSavesOfItsFile)
 {
-    enum kind { FILE_0600, FILE_0644, OTHER_USERS, LOCKED, LINK, FOLDER };
+    enum kind { FILE, OTHER_USERS, LOCKED, LINK, FOLDER };
     int n = 0;
     for (const saver& s : savers) {
         std::string path = target_in("case" + std::to_string(n++), s.file);
         put(path, "old\n");
+        chmod(path.c_str(), 0644);
         const std::string dir = fs::path(path).parent_path().string(), name = fs::path(path).filename().string();
         const std::string temp = "." + name + ".korvan-tmp-";
         const struct {
             std::string name;
             kind k;
+            mode_t mode;
             int minutes_old;
             int removed;
         } files[] = {
-            {temp + "a1B2c3", FILE_0600, 10, 1},
-            {temp + "XyZ789", FILE_0600, 60 * 24 * 30, 1},
-            {temp + "Q9w8E7", FILE_0600, 0, 0},          // a save taking its lock
-            {temp + "L0ck3d", LOCKED, 10, 0},            // a save under way, stalled
-            {temp + "0th3rU", OTHER_USERS, 10, 0},
-            {temp + "m0d644", FILE_0644, 10, 0},         // not as a save made it
-            {temp + "l1nk00", LINK, 10, 0},
-            {temp + "d1r000", FOLDER, 10, 0},
-            {temp + "a1B2c", FILE_0600, 10, 0},          // not a name a save gives
-            {temp + "a1B2c3.kept", FILE_0600, 10, 0},
-            {".Other" + name + ".korvan-tmp-a1B2c3", FILE_0600, 10, 0},
-            {name + ".tmp-backup", FILE_0600, 10, 0},    // the user's own copies
-            {name + ".tmp-150424", FILE_0600, 10, 0},
-            {name + ".tmp-a1B2c3", FILE_0600, 10, 0},
+            {temp + "a1B2c3", FILE, 0600, 10, 1},
+            {temp + "XyZ789", FILE, 0600, 60 * 24 * 30, 1},
+            {temp + "m0d644", FILE, 0644, 10, 1},        // killed after the commit's mode change
+            {temp + "f4tF5x", FILE, 0755, 10, 1},        // on a FAT stick
+            {temp + "Q9w8E7", FILE, 0600, 0, 0},         // a save taking its lock
+            {temp + "L0ck3d", LOCKED, 0600, 10, 0},      // a save under way, stalled
+            {temp + "L0ck44", LOCKED, 0644, 10, 0},      // ... stalled in its commit
+            {temp + "0th3rU", OTHER_USERS, 0600, 10, 0},
+            {temp + "l1nk00", LINK, 0777, 10, 0},
+            {temp + "d1r000", FOLDER, 0600, 10, 0},
+            {temp + "a1B2c", FILE, 0644, 10, 0},         // not a name a save gives
+            {temp + "a1B2c3.kept", FILE, 0644, 10, 0},
+            {".Other" + name + ".korvan-tmp-a1B2c3", FILE, 0644, 10, 0},
+            {name + ".tmp-backup", FILE, 0644, 10, 0},   // the user's own copies
+            {name + ".tmp-150424", FILE, 0644, 10, 0},
+            {name + ".tmp-a1B2c3", FILE, 0600, 10, 0},
         };
         std::vector<int> locks;
         // Another user's file can be had only where the tests run as root.
@@ -372,10 +382,10 @@ TEST_F(EverySaver, ASaveRemovesOnlyTheLeftoversOfKilledSavesOfItsFile)
                 fs::create_symlink("linked", at);
             } else if (f.k == FOLDER) {
                 fs::create_directory(at);
-                chmod(at.c_str(), 0600);
+                chmod(at.c_str(), f.mode);
             } else {
                 put(at, std::string(1000, 'x'));
-                chmod(at.c_str(), f.k == FILE_0644 ? 0644 : 0600);
+                chmod(at.c_str(), f.mode);
             }
             if (f.k == OTHER_USERS) {
                 ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
