@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -52,7 +55,18 @@ const saver savers[] = {
     {SAVE_KORVAN, "situation", "Mine.sit", "I\n466 version\nTrainer.acf\n", 1},
 };
 
-enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER };
+enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER, GROUP_MEMBER };
+
+// Users with no account here, and a group of theirs: GROUP_MEMBER saves as
+// MEMBER, in the group "users" and in SHARED_GROUP.
+const uid_t OWNER = 4242, MEMBER = 4243;
+const gid_t SHARED_GROUP = 4300, USERS = 100;
+
+// Enters the user uid with its own group and these groups besides.
+int become(uid_t uid, std::vector<gid_t> groups)
+{
+    return setgroups(groups.size(), groups.data()) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
+}
 
 std::string bytes_of(const std::string& path)
 {
@@ -111,6 +125,7 @@ protected:
             if ((f == READ_ONLY_FOLDER || f == OTHER_USER) && geteuid() == 0 &&
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
+            if (f == GROUP_MEMBER && !become(MEMBER, {USERS, SHARED_GROUP})) _exit(3);
             if (f == WRITE_FAILS_PART_WAY) limit_file_size(16);   // the header, then no more
             execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
             _exit(4);
@@ -323,6 +338,85 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
                 EXPECT_TRUE(fs::is_symlink(target)) << case_name;
             }
             EXPECT_TRUE(same_bytes(bytes_of(next), right)) << case_name;
+        }
+    }
+}
+
+// A file shared in a group, saved by another member of that group: only
+// root may give the file back to its owner, but a member may keep the group,
+// and the owner, in that group, writes it still. Where the owner would lose
+// it (the group cannot be kept, it may not write the file, or the owner is
+// not in the group), the save is refused as for another user's file and the
+// file kept as it was.
+TEST_F(EverySaver, AFileSharedInAGroupStaysItsOwners)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save as another member of a group";
+    // "daemon", when it has an account here outside the group "users".
+    int daemon_outside_users = 0;
+    if (const struct passwd* pw = getpwnam("daemon")) {
+        gid_t groups[64];
+        int count = 64;
+        daemon_outside_users = pw->pw_gid != USERS && getgrouplist("daemon", pw->pw_gid, groups, &count) >= 0 &&
+                               std::find(groups, groups + count, USERS) == groups + count;
+    }
+    const uid_t daemon_uid = daemon_outside_users ? getpwnam("daemon")->pw_uid : 0;
+    const struct {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        int saved;
+    } cases[] = {
+        {"the group's, mode 664", OWNER, SHARED_GROUP, 0664, 1},
+        {"the group's, mode 660", OWNER, SHARED_GROUP, 0660, 1},
+        {"the group's, mode 2664", OWNER, SHARED_GROUP, 02664, 1},
+        {"another group's, mode 666", OWNER, SHARED_GROUP + 1, 0666, 0},
+        {"daemon:users, mode 664, daemon outside users", daemon_uid, USERS, 0664, 0},
+    };
+    const std::string old_bytes = "the group's design\n";
+    int n = 0;
+    std::set<std::string> programs;
+    for (const saver& s : savers) {
+        // The owner is kept below every saver: one of each program's will do.
+        if (!programs.insert(s.program).second) continue;
+        std::string right = reference(s);
+        for (const auto& c : cases) {
+            if (c.owner == 0) continue;
+            std::string case_name = label(s) + ", " + c.what;
+            std::string folder = "case" + std::to_string(n++);
+            std::string file = target_in(folder + "/shared", s.file, 0777);
+            put(file, old_bytes);
+            ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+            // Saved second in its run, as the reference was.
+            std::string before = target_in(folder + "/before", s.file, 0777);
+
+            std::string said = run(s, GROUP_MEMBER, before, file);
+            struct stat after;
+            ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
+            EXPECT_EQ(after.st_gid, c.group) << case_name;
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
+            EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
+            if (c.saved) {
+                EXPECT_TRUE(results(said, "first 1\n", "second 1\n")) << case_name << "\n" << said;
+                EXPECT_TRUE(same_bytes(bytes_of(file), right)) << case_name;
+                // The owner, a member of the group, writes the file still.
+                pid_t pid = fork();
+                if (pid == 0) {
+                    if (!become(c.owner, {c.group})) _exit(3);
+                    int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                    _exit(fd >= 0 ? 0 : 4);
+                }
+                int status = 0;
+                waitpid(pid, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << case_name << ": " << status;
+            } else {
+                EXPECT_TRUE(results(said, "first 1\n", "second 0\n")) << case_name << "\n" << said;
+                EXPECT_NE(said.find("belongs to another user"), std::string::npos) << case_name << "\n" << said;
+                EXPECT_NE(said.find(file), std::string::npos) << case_name << "\n" << said;
+                EXPECT_EQ(after.st_uid, c.owner) << case_name;
+                EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
+            }
         }
     }
 }
