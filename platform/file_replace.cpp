@@ -161,7 +161,8 @@ void remove_old_leftovers(const std::string& target)
     closedir(dir);
 }
 
-// 1 unless the user's account is known here and is not in the group.
+// 1 unless the user's account is known here and is not in the group: an owner
+// with no account here (a disk from another machine) is judged by the mode.
 int owner_in_group(uid_t uid, gid_t gid)
 {
     struct passwd pw, *found = nullptr;
