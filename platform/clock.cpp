@@ -17,11 +17,17 @@ const std::chrono::steady_clock::time_point process_start = std::chrono::steady_
 std::string program_folder;
 std::string settings_folder;
 
-void make_folders(const std::string& path)
+// The settings are the user's alone: whoever reaches the folder can read
+// them, and could hold the instance lock. Folders made here are private, and
+// the settings folder an older build left open is closed when it is ours.
+void make_private_folders(const std::string& path)
 {
     for (size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
+        if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0700);
     }
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077))
+        chmod(path.c_str(), st.st_mode & 07700);
 }
 } // namespace
 
@@ -50,7 +56,7 @@ const char* plat_settings_folder()
         const char* home = getenv("HOME");
         if (xdg && *xdg) settings_folder = std::string(xdg) + "/korvan";
         else settings_folder = std::string(home && *home ? home : ".") + "/.config/korvan";
-        make_folders(settings_folder);
+        make_private_folders(settings_folder);
     }
     return settings_folder.c_str();
 }
@@ -58,11 +64,15 @@ const char* plat_settings_folder()
 int plat_claim_single_instance(const char* name)
 {
     std::string path = std::string(plat_settings_folder()) + "/" + name + ".lock";
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // A lock file this user may not write (write-protected, or root's after
     // a run under sudo) locks as well through a descriptor for reading.
     if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 1;  // no lock to be had: run rather than refuse
+    // Another user who may open the lock file could hold the lock: one that
+    // an older build left readable is closed to others when it is ours.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_uid == geteuid() && (st.st_mode & 077)) fchmod(fd, st.st_mode & 07700);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int held = errno == EWOULDBLOCK || errno == EAGAIN;
         close(fd);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,14 +129,16 @@ int is_leftover_of(const std::string& prefix, const char* name)
     return 1;
 }
 
-// Only what a save of this user made and left as it made it: a regular
-// file, its own, in the temporary file's mode, a few minutes old, and held
-// by no save (its lock is free). Links, folders and others' files stay.
+// Only what a save of this user left: a regular file of its own, a few
+// minutes old, and held by no save (its lock is free). Its mode says nothing:
+// a save killed once the commit gave it the file's mode leaves that mode, and
+// a FAT stick shows one mode for every file. Links, folders and others' files
+// stay.
 int is_abandoned(int dir, const char* name, time_t now)
 {
     struct stat st;
     if (fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return 0;
-    if (st.st_uid != geteuid() || (st.st_mode & 07777) != TEMP_MODE || now - st.st_mtime < LEFTOVER_AGE_S) return 0;
+    if (st.st_uid != geteuid() || now - st.st_mtime < LEFTOVER_AGE_S) return 0;
     int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return 0;
     struct stat opened;
@@ -155,6 +159,37 @@ void remove_old_leftovers(const std::string& target)
         unlinkat(dirfd(dir), e->d_name, 0);
     }
     closedir(dir);
+}
+
+// 1 unless the user's account is known here and is not in the group: an owner
+// with no account here (a disk from another machine) is judged by the mode.
+int owner_in_group(uid_t uid, gid_t gid)
+{
+    struct passwd pw, *found = nullptr;
+    std::vector<char> buf(16384);
+    if (getpwuid_r(uid, &pw, buf.data(), buf.size(), &found) != 0 || !found) return 1;
+    if (pw.pw_gid == gid) return 1;
+    int n = 64;
+    std::vector<gid_t> groups((size_t)n);
+    if (getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &n) < 0) {
+        groups.resize((size_t)n);
+        if (getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &n) < 0) return 1;
+    }
+    for (int i = 0; i < n; ++i)
+        if (groups[(size_t)i] == gid) return 1;
+    return 0;
+}
+
+// Gives the new file the replaced one's owner and group. Only root gives a
+// file away, but a member of its group may keep the group. A file that would
+// pass to whoever saves is taken only where its owner still writes it
+// through the group kept; else the refusal: it is the other user's file.
+int keep_owner(int fd, const struct stat& old)
+{
+    if (fchown(fd, old.st_uid, old.st_gid) == 0 || old.st_uid == geteuid()) return 0;
+    if (fchown(fd, (uid_t)-1, old.st_gid) == 0 && (old.st_mode & S_IWGRP) && owner_in_group(old.st_uid, old.st_gid))
+        return 0;
+    return PLAT_OTHER_USERS_FILE;
 }
 
 int fail(plat_replace* r, int* error, int e)
@@ -195,7 +230,7 @@ int plat_replace_commit(plat_replace* r, int* error)
     if (stat(r->target.c_str(), &old) == 0) {
         if (int e = write_protected(r->target, old)) return fail(r, error, e);
         // The owner first: a change of owner clears the set-id bits.
-        if (fchown(r->fd, old.st_uid, old.st_gid) != 0) { /* kept by whoever saves */ }
+        if (int e = keep_owner(r->fd, old)) return fail(r, error, e);
         if (fchmod(r->fd, old.st_mode & 07777) != 0) return fail(r, error, errno);
     } else {
         // A new file gets what any file made here gets, not the private 0600

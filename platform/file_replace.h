@@ -17,7 +17,8 @@ struct plat_replace {
 const int PLAT_REPLACED_BY_OTHER = -1;
 // The file exists and its mode grants whoever saves no write permission.
 const int PLAT_READ_ONLY_FILE = -2;
-// The same, for a file of another user: only its owner can change that.
+// The same, for a file of another user: only its owner can change that; or
+// a file of another user that the save would take from its owner.
 const int PLAT_OTHER_USERS_FILE = -3;
 // Another program removed the temporary file while the save wrote it.
 const int PLAT_TEMP_REMOVED = -4;
@@ -25,11 +26,13 @@ const int PLAT_TEMP_REMOVED = -4;
 // Creates the temporary file for path; 1 on success, else 0 with *error the
 // system's error number or one of those above.
 int plat_replace_begin(const char* path, plat_replace* r, int* error);
-// Gives the temporary file the replaced file's owner and permission bits,
+// Gives the temporary file the replaced file's owner (or at least its group,
+// where its owner still writes it through that group) and permission bits,
 // flushes it to the disk and renames it over the target; 1 when the target
 // then is this save's file, and then the temporary files of the target's
 // name that killed saves of this user left, a few minutes old and locked by
-// no save, are removed too. On 0 (*error set) no temporary file is left.
+// no save, are removed too, whatever their mode. On 0 (*error set) no
+// temporary file is left.
 int plat_replace_commit(plat_replace* r, int* error);
 // Drops the temporary file; the target stays as it was.
 void plat_replace_abandon(plat_replace* r);

@@ -8,10 +8,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -195,6 +197,129 @@ TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
         end(third);
         struct stat st;
         ASSERT_EQ(stat(lock.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+        // The user's own is closed to others; root's stays as it is.
+        EXPECT_EQ(st.st_mode & 07777, c.owner == user ? c.mode & 0700 : c.mode) << c.what;
+    }
+}
+
+namespace {
+// A start in a process of its own that finds its settings folder afresh,
+// below `config` (XDG_CONFIG_HOME), as the user uid (0: as the tests run):
+// 'y' when it runs, 'n' when it is refused.
+char fresh_start(const std::string& config, uid_t uid, const char* name)
+{
+    int out[2];
+    if (pipe(out) != 0) return '?';
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        umask(022);
+        if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)) _exit(3);
+        execl(CLAIM_INSTANCE, CLAIM_INSTANCE, name, (char*)nullptr);
+        _exit(4);
+    }
+    close(out[1]);
+    char answer = '?';
+    if (read(out[0], &answer, 1) != 1) answer = '?';
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return answer;
+}
+
+mode_t mode_of(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+}
+
+// A home folder of the user uid that others may enter, as many systems make
+// them: "<home>/.config" is not there yet.
+std::string home_of(uid_t uid)
+{
+    char folder[] = "/tmp/korvan_home_XXXXXX";
+    if (!mkdtemp(folder)) return "";
+    chmod(folder, 0755);
+    if (uid != 0 && chown(folder, uid, uid) != 0) return "";
+    return folder;
+}
+} // namespace
+
+// The settings folder and the instance lock are the user's alone, whether a
+// start makes them or finds them left open (0755, 0644) by an older build:
+// whoever could open the lock file could hold the lock.
+TEST(SettingsFolder, TheFolderAndTheLockAreTheUsersAlone)
+{
+    for (int left_open : {0, 1}) {
+        const std::string home = home_of(0);
+        ASSERT_FALSE(home.empty());
+        const std::string config = home + "/.config", folder = config + "/korvan", lock = folder + "/Private.lock";
+        if (left_open) {
+            ASSERT_EQ(mkdir(config.c_str(), 0755), 0);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            chmod(folder.c_str(), 0755);
+            int fd = open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0);
+            fchmod(fd, 0644);
+            close(fd);
+        }
+        EXPECT_EQ(fresh_start(config, 0, "Private"), 'y') << left_open;
+        if (!left_open) {
+            EXPECT_EQ(mode_of(config), 0700u);
+        }
+        EXPECT_EQ(mode_of(folder), 0700u) << left_open;
+        EXPECT_EQ(mode_of(lock), 0600u) << left_open;
+        std::filesystem::remove_all(home);
+    }
+}
+
+// Another user on the machine cannot hold the lock to keep the user's
+// program from starting: the lock file cannot even be opened by them.
+TEST(SettingsFolder, AnotherUserCannotHoldTheLock)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to start as two users";
+    const uid_t user = 4242, other = 4243;
+    for (int left_open : {0, 1}) {
+        const std::string home = home_of(user);
+        ASSERT_FALSE(home.empty());
+        const std::string config = home + "/.config", lock = config + "/korvan/Korvan.lock";
+        if (left_open) {
+            // As an older build left them.
+            std::filesystem::create_directories(config + "/korvan");
+            chmod(config.c_str(), 0755);
+            chmod((config + "/korvan").c_str(), 0755);
+            close(open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            chmod(lock.c_str(), 0644);
+            for (const std::string& p : {config, config + "/korvan", lock}) ASSERT_EQ(chown(p.c_str(), user, user), 0);
+        }
+        ASSERT_EQ(fresh_start(config, user, "Korvan"), 'y') << left_open;
+
+        // The other user takes the lock where they can, and holds it.
+        int ready[2], release[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(release), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            close(release[1]);
+            if (setgroups(0, nullptr) != 0 || setgid(other) != 0 || setuid(other) != 0) _exit(3);
+            int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            char c = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'h' : '-';
+            if (write(ready[1], &c, 1) != 1 || read(release[0], &c, 1) < 0) _exit(1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(release[0]);
+        char held = '?';
+        EXPECT_EQ(read(ready[0], &held, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(held, '-') << left_open;
+        EXPECT_EQ(fresh_start(config, user, "Korvan"), 'y') << left_open;
+        close(release[1]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::filesystem::remove_all(home);
     }
 }

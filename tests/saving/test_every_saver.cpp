@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -52,7 +55,18 @@ const saver savers[] = {
     {SAVE_KORVAN, "situation", "Mine.sit", "I\n466 version\nTrainer.acf\n", 1},
 };
 
-enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER };
+enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER, GROUP_MEMBER };
+
+// Users with no account here, and a group of theirs: GROUP_MEMBER saves as
+// MEMBER, in the group "users" and in SHARED_GROUP.
+const uid_t OWNER = 4242, MEMBER = 4243;
+const gid_t SHARED_GROUP = 4300, USERS = 100;
+
+// Enters the user uid with its own group and these groups besides.
+int become(uid_t uid, std::vector<gid_t> groups)
+{
+    return setgroups(groups.size(), groups.data()) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
+}
 
 std::string bytes_of(const std::string& path)
 {
@@ -111,6 +125,7 @@ protected:
             if ((f == READ_ONLY_FOLDER || f == OTHER_USER) && geteuid() == 0 &&
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
+            if (f == GROUP_MEMBER && !become(MEMBER, {USERS, SHARED_GROUP})) _exit(3);
             if (f == WRITE_FAILS_PART_WAY) limit_file_size(16);   // the header, then no more
             execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
             _exit(4);
@@ -319,47 +334,136 @@ TEST_F(EverySaver, AWriteProtectedFileIsKeptAndSaveAsStillWorks)
             EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
             EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
             EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
-            if (c.linked) EXPECT_TRUE(fs::is_symlink(target)) << case_name;
+            if (c.linked) {
+                EXPECT_TRUE(fs::is_symlink(target)) << case_name;
+            }
             EXPECT_TRUE(same_bytes(bytes_of(next), right)) << case_name;
+        }
+    }
+}
+
+// A file shared in a group, saved by another member of that group: only
+// root may give the file back to its owner, but a member may keep the group,
+// and the owner, in that group, writes it still. Where the owner would lose
+// it (the group cannot be kept, it may not write the file, or the owner is
+// not in the group), the save is refused as for another user's file and the
+// file kept as it was.
+TEST_F(EverySaver, AFileSharedInAGroupStaysItsOwners)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save as another member of a group";
+    // "daemon", when it has an account here outside the group "users".
+    int daemon_outside_users = 0;
+    if (const struct passwd* pw = getpwnam("daemon")) {
+        gid_t groups[64];
+        int count = 64;
+        daemon_outside_users = pw->pw_gid != USERS && getgrouplist("daemon", pw->pw_gid, groups, &count) >= 0 &&
+                               std::find(groups, groups + count, USERS) == groups + count;
+    }
+    const uid_t daemon_uid = daemon_outside_users ? getpwnam("daemon")->pw_uid : 0;
+    const struct {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        int saved;
+    } cases[] = {
+        {"the group's, mode 664", OWNER, SHARED_GROUP, 0664, 1},
+        {"the group's, mode 660", OWNER, SHARED_GROUP, 0660, 1},
+        {"the group's, mode 2664", OWNER, SHARED_GROUP, 02664, 1},
+        {"another group's, mode 666", OWNER, SHARED_GROUP + 1, 0666, 0},
+        {"daemon:users, mode 664, daemon outside users", daemon_uid, USERS, 0664, 0},
+    };
+    const std::string old_bytes = "the group's design\n";
+    int n = 0;
+    std::set<std::string> programs;
+    for (const saver& s : savers) {
+        // The owner is kept below every saver: one of each program's will do.
+        if (!programs.insert(s.program).second) continue;
+        std::string right = reference(s);
+        for (const auto& c : cases) {
+            if (c.owner == 0) continue;
+            std::string case_name = label(s) + ", " + c.what;
+            std::string folder = "case" + std::to_string(n++);
+            std::string file = target_in(folder + "/shared", s.file, 0777);
+            put(file, old_bytes);
+            ASSERT_EQ(chown(file.c_str(), c.owner, c.group), 0);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+            // Saved second in its run, as the reference was.
+            std::string before = target_in(folder + "/before", s.file, 0777);
+
+            std::string said = run(s, GROUP_MEMBER, before, file);
+            struct stat after;
+            ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
+            EXPECT_EQ(after.st_gid, c.group) << case_name;
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
+            EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
+            if (c.saved) {
+                EXPECT_TRUE(results(said, "first 1\n", "second 1\n")) << case_name << "\n" << said;
+                EXPECT_TRUE(same_bytes(bytes_of(file), right)) << case_name;
+                // The owner, a member of the group, writes the file still.
+                pid_t pid = fork();
+                if (pid == 0) {
+                    if (!become(c.owner, {c.group})) _exit(3);
+                    int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                    _exit(fd >= 0 ? 0 : 4);
+                }
+                int status = 0;
+                waitpid(pid, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << case_name << ": " << status;
+            } else {
+                EXPECT_TRUE(results(said, "first 1\n", "second 0\n")) << case_name << "\n" << said;
+                EXPECT_NE(said.find("belongs to another user"), std::string::npos) << case_name << "\n" << said;
+                EXPECT_NE(said.find(file), std::string::npos) << case_name << "\n" << said;
+                EXPECT_EQ(after.st_uid, c.owner) << case_name;
+                EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
+            }
         }
     }
 }
 
 // A save killed part-way leaves its temporary file beside the file (hidden,
 // with the program's mark). The next save of that file that succeeds removes
-// those of its own name that its user's saves left as they made them, a few
-// minutes old; a save under way (fresh, or holding its lock however long it
-// takes), the user's own files named like temporary ones, another user's
-// file, a link and a folder stay.
+// those of its own name that its user's saves left, a few minutes old, in
+// whatever mode they were left: the temporary file's own, the file's once the
+// commit gave it that (killed while it flushed), or the one mode a FAT stick
+// shows for every file (0755 there; a FAT file system cannot be mounted
+// where the tests run, so its leftover is made with that mode here). A save
+// under way (fresh, or holding its lock however long it takes, in either
+// mode), the user's own files named like temporary ones, another user's file,
+// a link and a folder stay.
 TEST_F(EverySaver, ASaveRemovesOnlyTheLeftoversOfKilledSavesOfItsFile)
 {
-    enum kind { FILE_0600, FILE_0644, OTHER_USERS, LOCKED, LINK, FOLDER };
+    enum kind { FILE, OTHER_USERS, LOCKED, LINK, FOLDER };
     int n = 0;
     for (const saver& s : savers) {
         std::string path = target_in("case" + std::to_string(n++), s.file);
         put(path, "old\n");
+        chmod(path.c_str(), 0644);
         const std::string dir = fs::path(path).parent_path().string(), name = fs::path(path).filename().string();
         const std::string temp = "." + name + ".korvan-tmp-";
         const struct {
             std::string name;
             kind k;
+            mode_t mode;
             int minutes_old;
             int removed;
         } files[] = {
-            {temp + "a1B2c3", FILE_0600, 10, 1},
-            {temp + "XyZ789", FILE_0600, 60 * 24 * 30, 1},
-            {temp + "Q9w8E7", FILE_0600, 0, 0},          // a save taking its lock
-            {temp + "L0ck3d", LOCKED, 10, 0},            // a save under way, stalled
-            {temp + "0th3rU", OTHER_USERS, 10, 0},
-            {temp + "m0d644", FILE_0644, 10, 0},         // not as a save made it
-            {temp + "l1nk00", LINK, 10, 0},
-            {temp + "d1r000", FOLDER, 10, 0},
-            {temp + "a1B2c", FILE_0600, 10, 0},          // not a name a save gives
-            {temp + "a1B2c3.kept", FILE_0600, 10, 0},
-            {".Other" + name + ".korvan-tmp-a1B2c3", FILE_0600, 10, 0},
-            {name + ".tmp-backup", FILE_0600, 10, 0},    // the user's own copies
-            {name + ".tmp-150424", FILE_0600, 10, 0},
-            {name + ".tmp-a1B2c3", FILE_0600, 10, 0},
+            {temp + "a1B2c3", FILE, 0600, 10, 1},
+            {temp + "XyZ789", FILE, 0600, 60 * 24 * 30, 1},
+            {temp + "m0d644", FILE, 0644, 10, 1},        // killed after the commit's mode change
+            {temp + "f4tF5x", FILE, 0755, 10, 1},        // on a FAT stick
+            {temp + "Q9w8E7", FILE, 0600, 0, 0},         // a save taking its lock
+            {temp + "L0ck3d", LOCKED, 0600, 10, 0},      // a save under way, stalled
+            {temp + "L0ck44", LOCKED, 0644, 10, 0},      // ... stalled in its commit
+            {temp + "0th3rU", OTHER_USERS, 0600, 10, 0},
+            {temp + "l1nk00", LINK, 0777, 10, 0},
+            {temp + "d1r000", FOLDER, 0600, 10, 0},
+            {temp + "a1B2c", FILE, 0644, 10, 0},         // not a name a save gives
+            {temp + "a1B2c3.kept", FILE, 0644, 10, 0},
+            {".Other" + name + ".korvan-tmp-a1B2c3", FILE, 0644, 10, 0},
+            {name + ".tmp-backup", FILE, 0644, 10, 0},   // the user's own copies
+            {name + ".tmp-150424", FILE, 0644, 10, 0},
+            {name + ".tmp-a1B2c3", FILE, 0600, 10, 0},
         };
         std::vector<int> locks;
         // Another user's file can be had only where the tests run as root.
@@ -372,10 +476,10 @@ TEST_F(EverySaver, ASaveRemovesOnlyTheLeftoversOfKilledSavesOfItsFile)
                 fs::create_symlink("linked", at);
             } else if (f.k == FOLDER) {
                 fs::create_directory(at);
-                chmod(at.c_str(), 0600);
+                chmod(at.c_str(), f.mode);
             } else {
                 put(at, std::string(1000, 'x'));
-                chmod(at.c_str(), f.k == FILE_0644 ? 0644 : 0600);
+                chmod(at.c_str(), f.mode);
             }
             if (f.k == OTHER_USERS) {
                 ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);

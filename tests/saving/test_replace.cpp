@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -79,4 +81,34 @@ TEST(Replace, ANewFileTakesTheUmaskWithoutOpeningItToOtherThreads)
     other.join();
     umask(was);
     EXPECT_EQ(open_files, 0) << "after " << saves << " saves, " << made << " files made meanwhile";
+}
+
+// A save that takes minutes (a stalled network folder, a disk that hangs)
+// holds the lock on its temporary file: another save of the same file that
+// ends meanwhile leaves that file alone, though it looks like a killed
+// save's leftover, and the slow save still puts its file in place.
+TEST(Replace, ASaveUnderWayForMinutesKeepsItsTemporaryFile)
+{
+    const std::string folder = scratch_folder();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "/file";
+    plat_replace slow;
+    int error = 0;
+    ASSERT_TRUE(plat_replace_begin(path.c_str(), &slow, &error)) << error;
+    ASSERT_EQ(write(slow.fd, "slow\n", 5), 5);
+    const time_t then = time(nullptr) - 600;
+    const struct timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(futimens(slow.fd, times), 0);
+
+    mode_t mode = 0;
+    ASSERT_TRUE(save_new(path, &mode));
+    EXPECT_TRUE(fs::exists(slow.temp)) << "the other save removed the slow save's file";
+    EXPECT_TRUE(plat_replace_commit(&slow, &error)) << error;
+    std::string bytes(16, 0);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    bytes.resize((size_t)std::max<ssize_t>(0, read(fd, bytes.data(), bytes.size())));
+    close(fd);
+    EXPECT_EQ(bytes, "slow\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
