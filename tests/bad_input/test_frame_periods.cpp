@@ -1,8 +1,9 @@
 // An aircraft flies the same at every frame period the program uses: designs
 // the rules take, flown 120 s with the period held at 60, 20 and 9 frames a
-// second, stay finite, never crash where they are put back, and end the
-// same way at every period; parked, taxiing, diving or burning their fuel
-// off, and from their first frame.
+// second, the stick moved as the pilot moves it, stay finite, never crash
+// where they are put back, fly the same path and end the same way at every
+// period; parked, taxiing, diving or burning their fuel off, and from their
+// first frame.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/support/new_aircraft.h"

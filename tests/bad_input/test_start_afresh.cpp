@@ -116,7 +116,9 @@ First in_a_fresh_process(int row)
 {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return {-1, 0, 0};
-    const std::string command = std::string(FRESH) + "=" + std::to_string(row) + " '" + self +
+    // Neither a report file nor a shard of the run that started this one.
+    const std::string command = "env -u GTEST_OUTPUT -u GTEST_SHARD_INDEX -u GTEST_TOTAL_SHARDS " +
+                                std::string(FRESH) + "=" + std::to_string(row) + " '" + self +
                                 "' --gtest_filter=StartAfresh.* 2>/dev/null";
     First f = {-1, 0, 0};
     FILE* child = popen(command.c_str(), "r");
@@ -128,6 +130,11 @@ First in_a_fresh_process(int row)
 }
 } // namespace
 
+// At 9 frames a second: parked on the runway after half a minute parked
+// there with the brake set (the wheels' holds and springs of that flight),
+// and fast in the air after a runway start flown one frame (the air's
+// damping measured at rest), the first frame's steps, bank and pitch are a
+// fresh process's.
 TEST(StartAfresh, AStartsFirstFrameIsTheSameAfterAnotherFlightAsInAFreshProcess)
 {
     light_trainer();
