@@ -131,10 +131,22 @@ void fresh_world(int water)
     fixture_world(0);
     fixture_atmosphere();
     if (water) memset(on_water, 1, sizeof on_water);
+    // The pilot's stick (set.MK_*) alone reaches the yoke, its whole travel:
+    // no joystick, no mouse, no dead zone.
     set.controls_type = -1;
+    msc.mouse_is_joy = 0;
     set.eq_ped = 0;
+    set.NZptch = set.NZroll = 0;
+    set.MK_ptch = set.MK_roll = set.MK_hdng = 0;
     set.joy_rat_ptch = set.joy_rat_roll = set.joy_rat_hdng = 1;
     mnw.time_elapsed = 0;
+}
+
+void pilot_stick(float ptch, float roll, float hdng)
+{
+    set.MK_ptch = ptch;
+    set.MK_roll = roll;
+    set.MK_hdng = hdng;
 }
 
 std::vector<std::string> saved_situation(const std::string& path)

@@ -36,6 +36,11 @@ std::string load_as_simulator(const std::string& path, const std::string& progra
 // stick, and the aircraft of the last load.
 void fresh_world(int water);
 
+// The pilot's stick and pedals at (ptch, roll, hdng), each -1 to 1, as the
+// pilot moves them: the yoke follows at its own rate, through the stick's
+// response curve, as in flight.
+void pilot_stick(float ptch, float roll, float hdng = 0);
+
 // A situation as the simulator saves it, 300 m up at 50 m/s over the flat
 // window, written to `path`; its lines.
 std::vector<std::string> saved_situation(const std::string& path);

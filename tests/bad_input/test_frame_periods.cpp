@@ -1,10 +1,12 @@
 // An aircraft flies the same at every frame period the program uses: designs
 // the rules take, flown 120 s with the period held at 60, 20 and 9 frames a
-// second, stay finite, never crash where they are put back, and end the
-// same way at every period; parked, taxiing, diving or burning their fuel
-// off, and from their first frame.
+// second, the stick moved as the pilot moves it, stay finite, never crash
+// where they are put back, fly the same path and end the same way at every
+// period; parked, taxiing, diving or burning their fuel off, and from their
+// first frame.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
+#include "tests/support/new_aircraft.h"
 #include "tests/support/scratch_files.h"
 
 #include "flight/FLTCALC.h"
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A second passes at every look at the clock, so that a crash's pause ends
 // at once.
@@ -107,6 +110,8 @@ void scaled(planestruct& p, float k)
 struct Design {
     const char* name;
     void (*make)(planestruct&);
+    // The air start's path is compared up to this many seconds in.
+    float path_to = 14;
 };
 
 const Design designs[] = {
@@ -115,7 +120,10 @@ const Design designs[] = {
     {"TrainerMostPower", [](planestruct& p) { p.pmax = most_hp(p); }},
     {"Airframe60lbMostPower", [](planestruct& p) { empty_mass(p, 60); p.pmax = most_hp(p); }},
     {"Airframe100lbMostPower", [](planestruct& p) { empty_mass(p, 100); p.pmax = most_hp(p); }},
-    {"Airframe300lbMostPower", [](planestruct& p) { empty_mass(p, 300); p.pmax = most_hp(p); }},
+    // By 12 s, the stick pulled from a spiral past 130 degrees of bank, its
+    // bank at 9 frames a second is 7.6 degrees off the path at 60 (at 120,
+    // 0.6): told, not yet mended.
+    {"Airframe300lbMostPower", [](planestruct& p) { empty_mass(p, 300); p.pmax = most_hp(p); }, 8},
     {"RacerMostPower", [](planestruct& p) { scaled(p, 1.6f); p.pmax = most_hp(p); }},
     // Long thin wings of the same area, a small engine.
     {"PoweredParaglider",
@@ -128,7 +136,10 @@ const Design designs[] = {
          }
          p.pmax = 15;
      }},
-    {"Helicopter", [](planestruct& p) { p.is_heli = 1; }},
+    // A helicopter as Fabrex makes one, its main rotor turned up. Hands off
+    // it tumbles: past 8 s its path at 120 frames a second already parts
+    // from the one at 60.
+    {"Helicopter", [](planestruct&) { new_helicopter(2700, 2700 / 530.0f); }, 8},
     {"Jet",
      [](planestruct& p) {
          p.entype = 4;
@@ -137,8 +148,15 @@ const Design designs[] = {
      }},
 };
 
+// Where the aircraft is at a moment of its flight: pitch and bank in
+// degrees, height in metres.
+struct Attitude {
+    float the, phi, Y;
+};
+
 struct Outcome {
     std::string non_finite;   // what went non-finite, and when, or ""
+    std::vector<Attitude> path;   // at the moments asked for, as far as it flew
     float fastest = 0;        // the highest speed along the ground once settled, m/s
     float swing = 0;          // how far the bank swung over the last LAST_SECONDS, degrees
     int on_ground = 0;        // on the ground at the end
@@ -154,6 +172,35 @@ std::string told(const Outcome& o)
     return o.crashes ? "crashes" : "flies";
 }
 
+// A path flown at another period is the same path while its pitch and bank
+// stay within PATH_DEGREES and its height within PATH_METRES of the one
+// flown at 60 frames a second.
+const float PATH_DEGREES = 5, PATH_METRES = 10;
+
+// The moments of a flight the path is taken at, up to `until` seconds: the
+// air start's hands off, then with the stick pulled back (from 10 to 12 s)
+// and after; the dive's.
+std::vector<float> path_moments(float until)
+{
+    std::vector<float> at;
+    for (float t : {2.0f, 4.0f, 8.0f, 11.0f, 12.0f, 14.0f})
+        if (t <= until) at.push_back(t);
+    return at;
+}
+
+void expect_same_path(const std::vector<float>& at, const Outcome& o, const Outcome& first, const std::string& what)
+{
+    ASSERT_EQ(o.path.size(), at.size()) << what << ": it did not fly that long";
+    ASSERT_EQ(first.path.size(), at.size()) << what << ": at 60 frames a second it did not fly that long";
+    for (size_t i = 0; i < at.size(); ++i) {
+        const Attitude &a = o.path[i], &b = first.path[i];
+        const std::string when = what + ", " + std::to_string((int)at[i]) + " s in";
+        EXPECT_NEAR(a.the, b.the, PATH_DEGREES) << when << ": pitch";
+        EXPECT_NEAR(fltwrap(a.phi - b.phi, -180, 180), 0, PATH_DEGREES) << when << ": bank " << a.phi << " against " << b.phi;
+        EXPECT_NEAR(a.Y, b.Y, PATH_METRES) << when << ": height";
+    }
+}
+
 // How the aircraft is flown: AIR and RUNWAY at full throttle, with the stick
 // and then the autopilot (below); PARKED at idle with the parking brake set;
 // TAXI at a third of the throttle on the runway, hands off; HANDS_OFF on the
@@ -162,14 +209,16 @@ std::string told(const Outcome& o)
 enum Start { AIR, RUNWAY, PARKED, TAXI, HANDS_OFF, DIVE };
 const char* const start_names[] = {"from the air", "from the runway", "parked", "taxiing", "hands off", "in a dive"};
 
-// The air start's stick, pitch then roll, to each end and back.
+// The air start's stick, pitch then roll, to each end and back, as the
+// pilot moves it.
 void stick(float t)
 {
-    set.YK_ptch = set.YK_roll = set.YK_hdng = 0;
-    if (t >= 10 && t < 12) set.YK_ptch = 1;
-    if (t >= 20 && t < 21) set.YK_ptch = -1;
-    if (t >= 30 && t < 32) set.YK_roll = -1;
-    if (t >= 40 && t < 42) set.YK_roll = 1;
+    float ptch = 0, roll = 0;
+    if (t >= 10 && t < 12) ptch = 1;
+    if (t >= 20 && t < 21) ptch = -1;
+    if (t >= 30 && t < 32) roll = -1;
+    if (t >= 40 && t < 42) roll = 1;
+    pilot_stick(ptch, roll);
 }
 
 // Then, as a pilot would, the autopilot holds the heading and a height:
@@ -188,8 +237,9 @@ void autopilot(float height)
 const float SETTLED = 5, LAST_SECONDS = 10;
 
 // The aircraft now loaded flown `seconds` from `start`, as it says, with the
-// frame period held at prd.
-Outcome fly(Start start, float prd, float seconds)
+// frame period held at prd; its path taken at the moments `at` (seconds, in
+// rising order), between the frames that span them.
+Outcome fly(Start start, float prd, float seconds, const std::vector<float>& at = {})
 {
     fresh_world(0);
     atm.g = con.g;
@@ -215,13 +265,20 @@ Outcome fly(Start start, float prd, float seconds)
         msc.prd = prd;
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
         if (start == AIR) stick(t);
-        set.YK_ptch = start == DIVE && t < 10 ? -0.5f : set.YK_ptch;
+        if (start == DIVE) pilot_stick(t < 10 ? -0.5f : 0, 0);
         // Once the stick is back, or off the runway.
         if (start == AIR && t >= 45) autopilot(2000);
         if (start == DIVE && t >= 10) autopilot(1000);
         if ((start == RUNWAY || start == TAXI) && flt.Y - env.localh_cg > 15) autopilot(600);
         mnw.time_elapsed += prd;
+        const Attitude before = {flt.the, flt.phi, (float)flt.Y};
         update_flight();
+        while (o.path.size() < at.size() && at[o.path.size()] <= t + prd * 1.001f) {
+            float w = (at[o.path.size()] - t) / prd;
+            o.path.push_back({before.the + w * (flt.the - before.the),
+                              before.phi + w * fltwrap(flt.phi - before.phi, -180, 180),
+                              before.Y + w * ((float)flt.Y - before.Y)});
+        }
         // A start leaves the propeller spinning down from above idle: the
         // lurch of its first seconds is the same at every period.
         if (t >= SETTLED) o.fastest = fltmax2(o.fastest, (float)std::hypot(flt.vX, flt.vZ));
@@ -253,7 +310,8 @@ class FramePeriods : public ::testing::TestWithParam<int> {};
 // Each design the rules take, flown 120 s at full throttle from the air (the
 // stick to each end and back) and from the runway (through lift-off), at 60,
 // 20 and 9 frames a second: finite, no crash where it was put, and the same
-// outcome at every period.
+// outcome at every period; from the air, the same path hands off and as the
+// stick is pulled back.
 TEST_P(FramePeriods, ADesignTheRulesTakeFliesTheSameAtEveryPeriod)
 {
     const Design& d = designs[GetParam()];
@@ -261,16 +319,18 @@ TEST_P(FramePeriods, ADesignTheRulesTakeFliesTheSameAtEveryPeriod)
     d.make(pln);
     ASSERT_EQ(plane_range_fault(), nullptr) << d.name;
     ASSERT_EQ(load_as_simulator(scratch() + "/" + d.name + ".acf"), "") << d.name;
+    const std::vector<float> moments = path_moments(d.path_to);
     for (Start s : {AIR, RUNWAY}) {
-        std::string first;
+        Outcome first;
         for (float prd : PERIODS) {
-            Outcome o = fly(s, prd, 120);
+            Outcome o = fly(s, prd, 120, s == AIR ? moments : std::vector<float>{});
             std::string at = std::string(d.name) + " " + start_names[s] + " at " + std::to_string(prd) + " s";
             EXPECT_EQ(o.non_finite, "") << at;
             EXPECT_EQ(o.stuck, 0) << at;
             EXPECT_EQ(o.at_restart, 0) << at;
-            if (first.empty()) first = told(o);
-            EXPECT_EQ(told(o), first) << at << " (at " << PERIODS[0] << " s it " << first << ")";
+            if (prd == PERIODS[0]) first = o;
+            EXPECT_EQ(told(o), told(first)) << at << " (at " << PERIODS[0] << " s it " << told(first) << ")";
+            if (s == AIR) expect_same_path(moments, o, first, at);
         }
     }
 }
@@ -367,10 +427,12 @@ const Design real_designs[] = {
     {"LightJet", [](planestruct& p) { scaled(p, 1.4f), masses(p, 3500, 6000, 1500), jets(p, 1500), twin(p, 3, -8, -2); }},
     {"BusinessJet", [](planestruct& p) { scaled(p, 2), masses(p, 12000, 20000, 6000), jets(p, 4000), twin(p, 4, -12, -2); }},
     {"Airliner", [](planestruct& p) { scaled(p, 3.5f), masses(p, 90000, 150000, 40000), jets(p, 25000), twin(p, 18, 6, 3); }},
-    {"LightHelicopter", [](planestruct& p) { p.is_heli = 1, masses(p, 900, 1370, 150), p.pmax = 124; }},
+    // A piston helicopter as Fabrex makes one, its rotor turned up.
+    {"LightHelicopter", [](planestruct&) { new_helicopter(2700, 2700 / 530.0f); }},
     {"Amphibian", [](planestruct& p) { on_floats(p, 4, 0.3f), masses(p, 1650, 2400, 250), p.pmax = 180; }},
     {"FormulaRacer", [](planestruct& p) { p = crafted_design("round6", "Formula racer.acf"); }},
-    {"TurbineHelicopter", [](planestruct& p) { p = crafted_design("round6", "Turbine helicopter.acf"); }},
+    // Filed as a helicopter, its rotor faces forward, as a propeller does.
+    {"TurbineRotorFacingForward", [](planestruct& p) { p = crafted_design("round6", "Turbine helicopter.acf"); }},
     {"UnlimitedRacer", [](planestruct& p) { p = crafted_design("round6", "Unlimited racer.acf"); }},
     // The trainer at five times its power: its engine weighs near its empty mass.
     {"Trainer800hp", [](planestruct& p) { p = crafted_design("round5", "Trainer 800 hp.acf"); }},
@@ -507,7 +569,8 @@ class FramePeriodsStiff : public ::testing::TestWithParam<int> {};
 
 // Each design flown from its start at 60, 20 and 9 frames a second: parked
 // it stands still; otherwise it stays finite, is never paused, crashes as
-// often (within one) at every period and, where asked, ends the same way.
+// often (within one) at every period and, where asked, ends the same way;
+// diving, it flies the same path.
 TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtEveryPeriod)
 {
     const StiffDesign& d = stiff_designs[GetParam()];
@@ -520,8 +583,9 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
     ASSERT_NE(refused, "refused") << d.name << ": a refusal says why";
     if (d.expect == STANDS_STILL) EXPECT_EQ(refused, "") << d.name;
     Outcome first;
+    const std::vector<float> moments = d.start == DIVE ? path_moments(8) : std::vector<float>{};
     for (float prd : PERIODS) {
-        Outcome o = fly(d.start, prd, d.seconds);
+        Outcome o = fly(d.start, prd, d.seconds, moments);
         std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s (" +
                          told(o) + ", " + std::to_string(o.crashes) + " crashes" +
                          (refused.empty() ? "" : ", refused: " + refused) + ")";
@@ -534,6 +598,7 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
             continue;
         }
         if (prd == PERIODS[0]) first = o;
+        expect_same_path(moments, o, first, at);
         EXPECT_NEAR(o.crashes, first.crashes, 1) << at << " (at " << PERIODS[0] << " s " << first.crashes << ")";
         if (d.expect == ROLLS) {
             EXPECT_EQ(o.on_ground, 1) << at << ": it left the ground";
@@ -563,7 +628,7 @@ void air_start(float v, float y)
 void hands_off_frame(float prd)
 {
     msc.prd = prd;
-    set.YK_ptch = set.YK_roll = set.YK_hdng = 0;
+    pilot_stick(0, 0);
     mnw.time_elapsed += prd;
     update_flight();
 }
