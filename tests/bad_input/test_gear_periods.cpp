@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -145,7 +144,6 @@ void stands_still(const std::string& name)
         EXPECT_EQ(o.on_ground, 1) << at;
         if (prd == 1 / 60.0f) first = o;
         EXPECT_NEAR(o.rise, first.rise, 0.1f) << at;
-        std::printf("%s: %.2f m/s at most, %.2f m up\n", at.c_str(), (double)o.fastest, (double)o.rise);
     }
 }
 
@@ -179,14 +177,10 @@ std::string load_judged(const std::string& name)
     return why;
 }
 
-// A refusal of the trial is for a true reason when it is not the gear's:
-// nothing the parked flights show goes wrong on the runway.
+// The trial, flying the same design at the Weight window's lightest, takes it.
 void trial_takes(const std::string& name)
 {
-    if (trial_said.empty()) return;
-    std::printf("%s: the trial refuses it: %s\n", name.c_str(), trial_said.c_str());
-    EXPECT_EQ(trial_said.find("on the runway"), std::string::npos) << name << ": " << trial_said;
-    EXPECT_EQ(trial_said.find("stood at rest"), std::string::npos) << name << ": " << trial_said;
+    EXPECT_EQ(trial_said, "") << name;
 }
 } // namespace
 
@@ -227,5 +221,4 @@ TEST(GearPeriods, TheParkedHundredPoundDesignOnLongLegsStandsStillAndIsTaken)
     ASSERT_EQ(load_judged("Parked 100 lb on long legs"), "");
     stands_still("the parked 100-lb design");
     trial_takes("the parked 100-lb design");
-    EXPECT_EQ(trial_said, "");
 }
