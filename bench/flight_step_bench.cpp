@@ -5,7 +5,10 @@
 // cruise at 60 and 9 frames a second, of the trainer and of the trainer with
 // its inertia cut to a fiftieth, whose frames take many steps, and to a
 // thousandth, whose frames take the most steps a frame may (the worst
-// frame's cost); and one frame of that last whose state is no number.
+// frame's cost); and one frame of that last whose state is no number. And a
+// frame of a parked light design (100 lb empty on legs sized for 20,000 lb)
+// at 9 frames a second, whose stiff springs ask the most steps a frame on the
+// ground may take.
 #include "world/world_services.h"
 #include "tests/support/flat_window.h"
 
@@ -22,12 +25,16 @@
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_file.h"
 #include "toolkit/plane_record.h"
 #include "records/world_state.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -221,6 +228,70 @@ void BM_flight_second_capped_steps(benchmark::State& state)
 {
     second_of_cruise(state, state.range(1) * 1e-4f);
 }
+
+// The trainer at 100 lb empty and 20,000 lb maximum, its nose wheel 15 ft
+// ahead of the centre of gravity and its mains 10 ft behind: loaded from its
+// file, so that its springs are sized for the 20,000 lb.
+// The other benchmarks fly the trainer: load_bundled_trainer puts it back.
+void load_light_on_long_legs()
+{
+    static planestruct light;
+    static float light_Vs;
+    static int loaded = 0;
+    load_the_trainer();
+    if (!loaded) {
+        if (read_plane_file("Trainer.acf", PROGRAM_DIR "/Aircraft/Trainer.acf") != 1) std::exit(1);
+        pln.m_empty = 100, pln.m_max = 20000, pln.m_jettison = 0, pln.pmax = 30;
+        pln.ngearZ = pln.cgZ - 15, pln.mgearZ = pln.cgZ + 10;
+        std::string path = "/tmp/flight_bench_light_" + std::to_string(getpid()) + ".acf";
+        copy_bounded(pln.C_file, "Light.acf", 400);
+        copy_bounded(pln.C_path, path.c_str(), 400);
+        if (write_plane_file(path.c_str()) != 1) std::exit(1);
+        load_plane();
+        std::remove(path.c_str());
+        world_and_weather();
+        light = pln, light_Vs = msc.est_Vs;
+        loaded = 1;
+    }
+    pln = light, msc.est_Vs = light_Vs;
+}
+
+// Parked on the runway with the brake set, no payload and 2 % of its fuel,
+// at idle, at 9 frames a second.
+void BM_flight_step_light_parked_capped(benchmark::State& state)
+{
+    load_light_on_long_legs();
+    const float prd = 0.11f;
+    auto park = [prd] {
+        start(0, 0, prd);
+        set.parkbrake = 1;
+        set.controls_type = -1;   // no stick, no throttle lever: idle
+        env.surf_type = 27;       // paved
+        flt.m_fixed = flt.m_jettison = 0;
+        flt.m_fuel = 0.02f * pln.m_fuel;
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+    };
+    park();
+    long n = 0;
+    double steps = 0;
+    float fastest = 0;
+    for (auto _ : state) {
+        msc.prd = prd;
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+        mnw.time_elapsed += prd;
+        update_flight();
+        state.PauseTiming();
+        steps += flight_step_count(prd);
+        fastest = fltmax2(fastest, flt.v);
+        if (++n % 1000 == 0) park();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(flt.X);
+    state.counters["crashes"] = bench_alerts;
+    state.counters["steps"] = n > 0 ? steps / n : 0;
+    state.counters["fastest"] = fastest;
+    load_bundled_trainer();
+}
 } // namespace
 
 // Periods 0.0167 s (60 frames a second) and 0.11 s (the longest, 9).
@@ -228,6 +299,7 @@ BENCHMARK(BM_flight_second)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_second_most_steps)->Arg(167)->Arg(1100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_second_capped_steps)->Args({1100, 50})->Args({1100, 30})->Args({1100, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_frame_gone_no_number)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flight_step_light_parked_capped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_flight_step_parked);
 BENCHMARK(BM_flight_step_cruise);
 BENCHMARK(BM_flight_step_parked_60Hz);

@@ -91,11 +91,13 @@ void integ_vx()
     const float d = set.damp;
 
     // Body rates, with the user's extra damping; a damping quicker than the
-    // steps (a frame at the cap of steps) is taken implicitly.
+    // steps (a frame at the cap of steps) is taken implicitly, and so are
+    // the ground's springs past the steps.
     const step_shares share = damping_shares(dt);
-    flt.P = (flt.P + flt.Pdot * dt * share.roll) * (1 - 6 * d * dt);
-    flt.Q = (flt.Q + flt.Qdot * dt * share.pitch) * (1 - 6 * d * dt);
-    flt.R = (flt.R + flt.Rdot * dt * share.yaw) * (1 - 3 * d * dt);
+    const float ground = share.ground;
+    flt.P = (flt.P + flt.Pdot * dt * share.roll * ground) * (1 - 6 * d * dt);
+    flt.Q = (flt.Q + flt.Qdot * dt * share.pitch * ground) * (1 - 6 * d * dt);
+    flt.R = (flt.R + flt.Rdot * dt * share.yaw * ground) * (1 - 3 * d * dt);
     flt.Prad = flt.P * con.degtorad;
     flt.Qrad = flt.Q * con.degtorad;
     flt.Rrad = flt.R * con.degtorad;
@@ -131,9 +133,9 @@ void integ_vx()
         double cut = (1 - share.climb) * (aX * nx + aY * ny + aZ * nz);
         aX -= (float)(cut * nx), aY -= (float)(cut * ny), aZ -= (float)(cut * nz);
     }
-    flt.vX += aX * dt;
-    flt.vZ += aZ * dt;
-    flt.vY += aY * dt;
+    flt.vX += aX * dt * ground;
+    flt.vZ += aZ * dt * ground;
+    flt.vY += aY * dt * ground;
 
     // Held on the catapult: the deck's motion at 21 m from its pivot.
     if (flt.cat_stage == 3) {

@@ -1,5 +1,6 @@
 #include "contact.h"
 
+#include "FLTCALC.h"
 #include "records/flight_state.h"
 #include "force_accumulators.h"
 #include "part_frames.h"
@@ -27,18 +28,38 @@ namespace {
 // point in by centimetres a step and the bundled airports lie level with
 // their terrain; a surface higher above the point than this is a wall the
 // aircraft ran into, as when the frame finds a roof over an aircraft that
-// rolled against the building's side.
+// rolled against the building's side. A deck or roof just entered is judged
+// closer still (ENTRY_HEAVE).
 const float WALL_DEPTH = 2;
+// A deck or roof that was not under the aircraft at the last contact phase
+// has just been entered: a point below its plane came from below it, from
+// its side, at any depth. A point that sank through the plane within the
+// last frame (the longest the flight takes, PRD_MAX) came from above: within
+// that and a few centimetres of the deck's own heave it lands.
+const float ENTRY_LOOKBACK = PRD_MAX, ENTRY_HEAVE = 0.1f;
+// The scene reports what lies under the aircraft once it has drawn a frame:
+// what it reports in the first two frames of a start, of the longest period,
+// is where the start put the aircraft, not a surface it entered.
+const float START_SEEN = 2 * PRD_MAX;
+// The drawn surfaces with sides, as the scene reports them under the aircraft.
+enum drawn_kind { NO_DECK, CARRIER, FRIGATE, ROOF };
 // What the contact phase remembers beside o_down.
 struct contact_memory {
     // A point met a wall in this contact phase.
     int struck_wall;
+    // The drawn surface under the aircraft at the last contact phase that
+    // struck nothing (its height for a roof or platform), and whether this
+    // phase's surface is a new one.
+    int drawn, entering;
+    float drawn_h;
     // How far each braked wheel has rolled since it came to a hold, metres
     // along the heading, while it is held.
     float hold_travel[CONTACT_POINTS];
     int holding[CONTACT_POINTS];
-    // The springs, dampers and friction of the points that touched.
+    // The springs, dampers and friction of the points that touched, and
+    // whether they met the ground (or a deck) rather than the water.
     contact_stiffness stiff;
+    int on_ground;
 };
 contact_memory mem;
 
@@ -287,9 +308,14 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     // that ground, neither struck nor thrown up the step.
     int pavement = env.over_obs && env.over_pavement && !env.over_carr && !env.over_frig;
     int drawn = env.over_obs || env.over_carr || env.over_frig;
+    float depth = (float)(terrain - flt.Y) + rise;
+    // The point's sink (m/s), positive into the ground.
+    float closing = (float)-flt.vY + Zarm * flt.Qrad + Xarm * flt.Prad;
     if (pavement && terrain - (float)(flt.Y - pln.h_eqlbm) > WALL_DEPTH) {
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
-    } else if (drawn && !pavement && (float)(terrain - flt.Y) + rise > WALL_DEPTH) {
+    } else if (drawn && !pavement &&
+               (depth > WALL_DEPTH ||
+                (mem.entering && depth - fltmax2(closing, 0) * ENTRY_LOOKBACK > ENTRY_HEAVE))) {
         mem.struck_wall = 1;
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
     }
@@ -303,7 +329,6 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     double ground = terrain + surface_bump(env.surf_type, x, z);
     float def = (float)(ground - flt.Y) + rise;
     pln.condef[w] = def;
-    float closing = (float)-flt.vY + Zarm * flt.Qrad + Xarm * flt.Prad;
     float nrml = fltlim(def * g_con + closing * g_dmp, -99.9f, 5 * pln.m_max * con.g);
     if (def < 0 || nrml < 0) mem.holding[w] = 0;
     if (def < 0) {
@@ -384,6 +409,11 @@ contact_stiffness last_contact_stiffness()
     return mem.stiff;
 }
 
+int contacts_on_ground()
+{
+    return mem.on_ground;
+}
+
 float moved_per_newton(float a, float Ja, float b, float Jb)
 {
     if (!(flt.m_total > 0)) return 0;
@@ -427,21 +457,43 @@ void put_back_contact_memory()
     mem = kept.mem;
 }
 
-void contact_phase()
+namespace {
+int drawn_under()
 {
-    mem.struck_wall = 0;
-    mem.stiff = contact_stiffness{0, 0};
+    if (env.over_carr) return CARRIER;
+    if (env.over_frig) return FRIGATE;
+    return env.over_obs && !env.over_pavement ? ROOF : NO_DECK;
+}
+
+void touch_surface()
+{
     // A point this phase does not try (the aircraft high up or over the
     // water, a wheel retracted) touches nothing: no deflection of a deck left
     // behind stays on the gear.
     memset(pln.condef, 0, sizeof pln.condef);
+    mem.on_ground = 0;
     if (flt.Y - env.localh_cg >= 50) return;
     int i = intlim(env.i_aircraft, 0, GRID_I - 1);
     int j = intlim(env.j_aircraft, 0, GRID_J - 1);
     int over_water = on_water[i][j] && !env.over_carr && !env.over_frig && !env.over_obs;
+    mem.on_ground = !over_water;
 
     int down[CONTACT_POINTS] = {0};
     if (over_water) down[7] = water_contact();
     else ground_contact(down);
     touchdown_effects(down, over_water);
+}
+} // namespace
+
+void contact_phase()
+{
+    mem.struck_wall = 0;
+    mem.stiff = contact_stiffness{0, 0};
+    int under = drawn_under();
+    mem.entering = msc.init_time > START_SEEN && under != NO_DECK &&
+                   (under != mem.drawn || (under == ROOF && env.obj_height != mem.drawn_h));
+    touch_surface();
+    // Until the aircraft is clear of the side it met, the surface is still
+    // being entered from below.
+    if (!mem.struck_wall) mem.drawn = under, mem.drawn_h = env.obj_height;
 }

@@ -60,6 +60,9 @@ struct contact_stiffness {
     float spring, damping;
 };
 contact_stiffness last_contact_stiffness();
+// 1 when the last contact phase met the ground or a deck (whether or not a
+// point touched), 0 when it met the water or was not run (high up).
+int contacts_on_ground();
 // The inverse mass (1/kg) with which a force along one axis, at arms a and b
 // (m) off the centre of gravity about which the aircraft's unit-mass
 // inertias are Ja and Jb (m^2), moves its point.

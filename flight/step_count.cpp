@@ -32,6 +32,10 @@ const float LONGEST_STEP = 0.026f;
 // wings at speed asks some 530 at 0.11 s) flies these, and takes the air's
 // damping past their reach implicitly (damping_shares).
 const int MIN_STEPS = 2, MAX_STEPS = 192;
+// On the ground each step also costs the contact points: a frame asks no
+// more steps than these for the contacts' sake, past which their springs
+// take a share (damping_shares).
+const int GROUND_STEPS = 96;
 const float REMEASURE = 0.1f;
 // The air's damping of each motion (1/s), as last measured, in the fields
 // of the shares they give.
@@ -90,6 +94,18 @@ float contact_rate(float prd)
     // The step that keeps (w dt)^2 + 2 c dt at SPRING_MARGIN, as a rate.
     return (damping + std::sqrt(damping * damping + SPRING_MARGIN * fltmax2(spring, 0))) / SPRING_MARGIN;
 }
+
+// The share of a step of dt that keeps the ground's springs and dampers, as
+// the last contact phase met them, within SPRING_MARGIN: scaling every
+// increment by it is as if the springs were that much softer and the dampers
+// that much weaker against the same weight.
+float ground_share(float dt)
+{
+    if (!contacts_on_ground()) return 1;
+    contact_stiffness s = last_contact_stiffness();
+    float reach = fltmax2(s.spring, 0) * dt * dt + 2 * fltmax2(s.damping, 0) * dt;
+    return reach > SPRING_MARGIN ? SPRING_MARGIN / reach : 1.0f;
+}
 } // namespace
 
 float quickest_damping()
@@ -135,7 +151,7 @@ float quickest_damping()
 step_shares damping_shares(float dt)
 {
     auto share = [dt](float k) { return k * dt > STEP_RATE ? STEP_RATE / (k * dt) : 1.0f; };
-    return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb)};
+    return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb), ground_share(dt)};
 }
 
 int flight_step_count(float prd)
@@ -153,10 +169,20 @@ int flight_step_count(float prd)
     }
     float quickest = rate;
     if (pln.entype >= 1 && pln.entype <= 3) quickest = fltmax2(quickest, rpm_damping());
-    quickest = fltmax2(quickest, contact_rate(prd));
     float need = fltmax2(prd * quickest / STEP_RATE, prd / LONGEST_STEP);
-    if (!(need < MAX_STEPS)) return need >= MAX_STEPS ? MAX_STEPS : MIN_STEPS;
-    return intlim((int)std::ceil(need), MIN_STEPS, MAX_STEPS);
+    // The ground's springs ask no more than GROUND_STEPS: past them they
+    // take their share. On the ground the air's damping is held to the
+    // same cap, each step costing the contacts too.
+    float contacts = contact_rate(prd);
+    int most = MAX_STEPS;
+    if (contacts > 0 && contacts_on_ground()) {
+        most = GROUND_STEPS;
+        need = fltmax2(need, fltmin2(prd * contacts, (float)GROUND_STEPS));
+    } else {
+        need = fltmax2(need, prd * contacts);
+    }
+    if (!(need < most)) return need >= most ? most : MIN_STEPS;
+    return intlim((int)std::ceil(need), MIN_STEPS, most);
 }
 
 void forget_step_count()

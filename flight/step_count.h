@@ -20,7 +20,13 @@ float quickest_damping();
 // motion: 1 while the steps keep up with its damping k; 1 / (k dt) past them,
 // in a frame held at the cap of steps, where the damping is then taken
 // implicitly: stable at any k, the motion settling within the step.
+// `ground` is the share of every motion's increment while the gear, skids or
+// airframe rest on the ground or a deck: 1 while the steps keep up with the
+// contacts' springs and dampers; past them (a light aircraft on stiff
+// springs, in a frame at the cap) the share that keeps them stable, as if the
+// aircraft were heavier in every motion but its weight: it comes to rest
+// where it would, only more slowly.
 struct step_shares {
-    float roll, pitch, yaw, climb;
+    float roll, pitch, yaw, climb, ground;
 };
 step_shares damping_shares(float dt);

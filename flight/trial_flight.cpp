@@ -55,8 +55,9 @@ const start starts[] = {
     {"on the water at full throttle", ON_THE_WATER, 1},
 };
 // Every start is flown at the mass the flight begins with and at the
-// lightest a user meets: the tanks all but dry (the engines still running
-// on the last of the fuel) and the payload dropped.
+// lightest the Weight window gives: no payload, no jettisonable load and the
+// tanks empty, the empty mass alone; the engines still run there, on a last
+// drop of fuel that is not weighed.
 const float LAST_OF_THE_FUEL = 0.02f;   // kg: more than the engines run on
 const char* const TANKS_DRY = " with its tanks all but empty";
 // An aircraft without gear never stands on a runway: the simulator starts it
@@ -364,7 +365,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     msc.frame_ice = 0;
     for (int e = 0; e < 4; ++e) msc.carb_ice[e] = 0;
     ready_to_fly();
-    if (dry) flt.m_jettison = 0;
+    if (dry) flt.m_fixed = flt.m_jettison = 0;
     // Holding the brake against full power is not a start anyone flies.
     if (throttle > 0) set.parkbrake = 0;
     int at_rest = v == 0;
@@ -386,6 +387,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
         }
         update_controls();
         ready_forces();
+        if (dry) flt.m_total = pln.m_empty;
         // The engines start and stop on the second tick, as in flight.
         if (frame % SECOND == 1)
             for (int e = 0; e < 4; ++e) flt.eng_running[e] = engine_runs(e);

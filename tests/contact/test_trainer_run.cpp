@@ -1,10 +1,12 @@
 // The bundled trainer on a flat world, flown frame by frame through the
 // whole flight step: it sits, taxis, steers, brakes, takes off and lands; and
-// a tail-wheel version of it turns on the ground.
+// a tail-wheel version of it turns on the ground; it meets a carrier's
+// stern from below and lands on its deck from above.
 #include "contact_fixture.h"
 
 #include "records/cockpit_state.h"
 #include "flight/FLTCALC.h"
+#include "flight/control_input.h"
 #include "flight/INITPLN.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
@@ -279,4 +281,72 @@ TEST_F(TrainerRun, ATailWheelTrainerTurnsOnTheGround)
         EXPECT_EQ(flt.onground, 1);
     }
     EXPECT_EQ(jumps, 0);
+}
+
+namespace {
+// A still carrier's deck DECK_UP metres over the field, 60 m wide, its stern
+// 10 m north of (x, z) and running 300 m on north: reported under the
+// aircraft, as the scene reports it, while the centre of gravity is over it.
+const float DECK_UP = 15;
+struct Deck {
+    double x, z;
+    int under() const { return std::fabs(flt.X - x) < 30 && flt.Z < z - 10 && flt.Z > z - 310; }
+};
+
+void lay_deck(const Deck& d)
+{
+    con.BOAT_loc_X = (float)d.x;
+    con.BOAT_loc_Z = (float)d.z;
+    con.BOAT_loc_Y = FIELD_H + DECK_UP - 21;   // the deck stands 21 m over the carrier's reference
+    con.sinBOATphi = con.sinBOATthe = 0;
+    con.cosBOATphi = con.cosBOATthe = 1;
+    atm.wave_amp = 0;
+}
+} // namespace
+
+// The trainer flown level at 25 m/s onto the stern with its wheels `below`
+// metres under the deck strikes the stern: a crash, whatever the depth, and
+// never lifted onto the deck. Arriving with its wheels over the deck it
+// lands on it. (Started 10 m short of the stern: a start's own first frames
+// find it where it was put.)
+TEST_F(TrainerRun, TheCarriersSternMetFromBelowIsAStrikeAndTheDeckFromAboveALanding)
+{
+    load(PROGRAM_DIR "/Aircraft/Trainer.acf", "Trainer.acf");
+    line_up();
+    const Deck deck{flt.X, flt.Z};
+    const struct {
+        float below;   // the wheels under the deck's plane, m (negative: over it)
+        int strike;
+    } cases[] = {{0.5f, 1}, {1.9f, 1}, {3, 1}, {-0.3f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wheels " << c.below << " m below the deck");
+        set.cus_X = deck.x, set.cus_Z = deck.z, set.cus_psi = 0, set.cus_v = 25;
+        set.cus_Y = FIELD_H + DECK_UP - c.below + pln.h_eqlbm;
+        set_fltvars(10);
+        lay_deck(deck);
+        set.parkbrake = 0;
+        throttle(0.5f);
+        int struck = 0;
+        float climb = 0, lowest = 99;
+        const double level = flt.Y;
+        for (float t = 0; t < 3 && !struck; t += msc.prd) {
+            env.over_carr = deck.under();
+            // Held level until the stern, as a pilot holds the height.
+            if (!env.over_carr) flt.Y = level, flt.vY = 0;
+            env.surf_type = env.over_carr ? 27 : 32;
+            mnw.time_elapsed += msc.prd;
+            update_controls();
+            ready_forces();
+            move_aircraft();
+            struck = crashed();
+            if (env.over_carr) climb = fltmax2(climb, (float)flt.vY);
+            if (env.over_carr) lowest = fltmin2(lowest, (float)(flt.Y - pln.h_eqlbm) - (FIELD_H + DECK_UP));
+        }
+        EXPECT_EQ(struck, c.strike);
+        EXPECT_LT(climb * con.msctofpm, 500) << "thrown up from the deck";
+        if (c.strike) continue;
+        EXPECT_EQ(env.over_carr, 1);
+        EXPECT_EQ(flt.onground, 1) << "on the deck";
+        EXPECT_GT(lowest, -0.5f) << "sank through the deck";
+    }
 }
