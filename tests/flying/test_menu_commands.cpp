@@ -12,6 +12,7 @@
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
 #include "records/world_state.h"
+#include "tests/support/literal_pattern.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -331,17 +332,6 @@ void notice_on_stderr(const char*, const char* text)
 {
     fprintf(stderr, "[%s]\n", text);
 }
-
-// A pattern that matches `text` to the letter.
-std::string literally(const std::string& text)
-{
-    std::string pattern;
-    for (char c : text) {
-        if (std::strchr(".[]()*+?{}|^$\\", c)) pattern += '\\';
-        pattern += c;
-    }
-    return pattern;
-}
 } // namespace
 
 TEST_F(CommandsTest, ResetPreferencesDisablesTheFileAndEnds)
@@ -359,7 +349,7 @@ TEST_F(CommandsTest, ResetPreferencesDisablesTheFileAndEnds)
                               "somehow.\n\n"
                               "I will now terminate the program. Run Korvan again to start in the standard "
                               "condition.]";
-    EXPECT_EXIT(APPLICATION_handlemenu(602), ::testing::ExitedWithCode(1), literally(shown));
+    EXPECT_EXIT(APPLICATION_handlemenu(602), ::testing::ExitedWithCode(1), literal_pattern(shown));
 
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
