@@ -91,8 +91,8 @@ void MACIBM_draw_help();
 // File chooser.
 void OPENSAVE_update();
 // The last press changed the chooser's listing or chose a file. A press
-// that follows within the double-click time is the rest of that
-// double-click: it reaches nothing, wherever it lands.
+// that follows within the double-click time, no key typed between, is the
+// rest of that double-click: it reaches nothing, wherever it lands.
 void chooser_press_acted();
 
 // Menus: up to 315 menus of 100 items; a pick reaches the program as

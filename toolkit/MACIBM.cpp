@@ -28,8 +28,8 @@ float view_x0 = 0, view_y0 = 0;
 int press_taken = 0;
 // When the last press went down. A chooser press that changed the listing
 // or closed the chooser makes the next press, should it follow within the
-// double-click time, the rest of that double-click: it reaches nothing,
-// wherever it lands.
+// double-click time with no key typed between, the rest of that
+// double-click: it reaches nothing, wherever it lands.
 long press_ms = 0;
 int rest_may_follow = 0;
 long rest_from_ms = 0;
@@ -370,6 +370,7 @@ void IBM_handlewin(const plat_event* ev)
 {
     switch (ev->kind) {
     case PLAT_KEY_DOWN:
+        rest_may_follow = 0;
         MACIBM_handlekey(ev->code);
         break;
     case PLAT_DESTROYED: {

@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         drain_events();
-        clock_step_ms = PERSON_PACE_MS;
+        clock_step_ms = SLOW_FRAME_MS;
         gdone = 0;
         MACIBM_startwind(0);
     }

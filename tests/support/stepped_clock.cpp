@@ -1,6 +1,6 @@
 #include "stepped_clock.h"
 
-long clock_step_ms = PERSON_PACE_MS;
+long clock_step_ms = SLOW_FRAME_MS;
 
 namespace {
 long now_ms = 0;

@@ -4,7 +4,8 @@
 // taken, however busy the machine.
 #pragma once
 
-// A person's pace by default: a second between looks, so that no two
-// presses of a script are ever a double-click unless a test says so.
-const long PERSON_PACE_MS = 1000;
+// By default a look at the clock takes longer than a double-click (half a
+// second): no two presses are ever a double-click unless a test sets a
+// quicker pace.
+const long SLOW_FRAME_MS = 600;
 extern long clock_step_ms;
