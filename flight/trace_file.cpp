@@ -74,9 +74,7 @@ void trace_file_retry()
 int trace_file_written()
 {
     if (!trk.is_open()) return -1;
-    // A piece too big for the buffer may have failed part-way: the write's
-    // cause is then what errno still holds.
-    int why = trk.good() ? 0 : errno;
+    int why;
     if (trk.good()) {
         const int was = errno;
         errno = 0;
@@ -85,6 +83,10 @@ int trace_file_written()
             errno = was;
             return 1;
         }
+        why = errno;
+    } else {
+        // A piece too big for the buffer failed part-way: the write's cause
+        // is what errno still holds.
         why = errno;
     }
     if (!why) why = EIO;
