@@ -1,13 +1,15 @@
 // "Korvan.out", open for the whole run. A write that fails (a full disk)
-// must not silence it for the rest of the run: what could not be written is
-// dropped, and the file is opened again at its end for the lines that follow.
+// must not silence it for the rest of the run: the piece that could not be
+// written whole is dropped, what of it reached the file cut off, and the file
+// is opened again at its end for the lines that follow.
 #pragma once
 
 // Opens the file anew (replacing an old one), with fixed-point numbers.
 void trace_file_open(const char* path);
-// Before writing: a stream that failed is opened again at the file's end.
+// Before writing a piece: a stream that failed is opened again at the
+// file's end, which is where a piece that fails is cut back to.
 void trace_file_retry();
 // After writing a whole piece: 1 when it reached the file; 0 when it could
-// not be written, and was dropped (errno tells why); -1 when the file could
-// not be opened at all.
+// not be written, and was dropped (errno tells the write's own cause); -1
+// when the file could not be opened at all.
 int trace_file_written();

@@ -528,7 +528,7 @@ void disable_preferences()
         return;
     }
     MACIBM_alert("I have disabled the preferences file.",
-                 "The next time you start Korvan or, it will revert to the factory settings.",
+                 "The next time you start Korvan, it will revert to the factory settings.",
                  "This should allow normal operation if the preferences file has become corrupted somehow.",
                  "I will now terminate the program. Run Korvan again to start in the standard condition.",
                  ALERT_FATAL);

@@ -90,10 +90,10 @@ void MACIBM_draw_help();
 
 // File chooser.
 void OPENSAVE_update();
-// The press now down chose a file and closed the chooser. Its release is the
-// chooser's, and so is a second press on the same spot before the pointer
-// leaves it (the rest of a double-click): none reaches what lies beneath.
-void chooser_closed_by_press();
+// The last press changed the chooser's listing or chose a file. A press
+// that follows within the double-click time, no key typed between, is the
+// rest of that double-click: it reaches nothing, wherever it lands.
+void chooser_press_acted();
 
 // Menus: up to 315 menus of 100 items; a pick reaches the program as
 // APPLICATION_handlemenu(menu x 100 + item). Texts longer than their arrays

@@ -21,6 +21,7 @@ namespace {
 const int PATH_DIM = 400;
 // Characters of a name that fit the list's 190 units at 6 units each.
 const int SHOWN_CHARS = 31;
+enum { CLICK_NOTHING, CLICK_NEW_LISTING, CLICK_FILE };
 
 // Case-blind order, then plain order so that the listing never flickers.
 int name_order(const char* a, const char* b)
@@ -59,40 +60,49 @@ void keep_entry(int* kept, const char* name, int is_folder)
     if (*kept < CHOOSER_ROWS) ++*kept;
 }
 
-void go_up_a_level()
+// 1 when it went up: the top "/" stays.
+int go_up_a_level()
 {
-    // Cut back to the separator before the last; the top "/" stays.
-    for (int i = (int)strlen(wrk_path) - 2; i >= 1 && wrk_path[i] != '/'; --i) wrk_path[i] = 0;
+    const int was = (int)strlen(wrk_path);
+    // Cut back to the separator before the last.
+    for (int i = was - 2; i >= 1 && wrk_path[i] != '/'; --i) wrk_path[i] = 0;
+    return (int)strlen(wrk_path) != was;
 }
 
-void enter_folder(int i)
+// 1 when it went in.
+int enter_folder(int i)
 {
-    if (!g_path[i][0] || !joined_fits(wrk_path, g_name[i], 1)) return;
+    if (!g_path[i][0] || !joined_fits(wrk_path, g_name[i], 1)) return 0;
     app_C(wrk_path, g_name[i]);
     app_C(wrk_path, "/");
+    return 1;
 }
 
-// One click in the chooser: "Go up a level", or a row of the list. 1 when a
-// file was chosen (opening only).
+// What a click chose: "Go up a level" or a folder (the listing changes), a
+// file (opening only), or nothing.
+int click_choice(int opening, char* file, char* path)
+{
+    const float mx = mnw.mx, my = mnw.my;
+    if (fltbox(mx, my, 10, 544, 310, 558)) return go_up_a_level() ? CLICK_NEW_LISTING : CLICK_NOTHING;
+    if (!fltbox(mx, my, 10, 34, 310, 534)) return CLICK_NOTHING;
+    int i = (int)((532 - my) / 10);
+    if (i < 0 || i >= number_items) return CLICK_NOTHING;
+    if (g_is_folder[i]) return enter_folder(i) ? CLICK_NEW_LISTING : CLICK_NOTHING;
+    if (!opening || !g_path[i][0]) return CLICK_NOTHING;
+    copy_bounded(file, g_name[i], PATH_DIM);
+    copy_bounded(path, g_path[i], PATH_DIM);
+    return CLICK_FILE;
+}
+
+// One click in the chooser; 1 when a file was chosen. The rest of a
+// double-click that changed the listing or chose a file must not act on
+// what stands under it now.
 int chooser_click(int opening, char* file, char* path)
 {
     if (!mnw.mouse_clicked) return 0;
-    const float mx = mnw.mx, my = mnw.my;
-    if (fltbox(mx, my, 10, 544, 310, 558)) {
-        go_up_a_level();
-        return 0;
-    }
-    if (!fltbox(mx, my, 10, 34, 310, 534)) return 0;
-    int i = (int)((532 - my) / 10);
-    if (i < 0 || i >= number_items) return 0;
-    if (g_is_folder[i]) {
-        enter_folder(i);
-        return 0;
-    }
-    if (!opening || !g_path[i][0]) return 0;
-    copy_bounded(file, g_name[i], PATH_DIM);
-    copy_bounded(path, g_path[i], PATH_DIM);
-    return 1;
+    const int choice = click_choice(opening, file, path);
+    if (choice != CLICK_NOTHING) chooser_press_acted();
+    return choice == CLICK_FILE;
 }
 
 // A file already there is replaced only when the user says so; the name
@@ -215,7 +225,6 @@ int MACIBM_open(int file_type, char* file, char* path)
         number_items = GetDirItems(g_file_type);
         if (mnw.topwin != 998) break;
         if (chooser_click(1, file, path)) {
-            chooser_closed_by_press();
             MACIBM_startwind(previous);
             return 1;
         }

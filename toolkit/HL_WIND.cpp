@@ -13,9 +13,16 @@
 
 namespace {
 // The alert's four lines stand 40 units apart, rows of text 10: each line
-// wraps into at most four rows of its width.
+// wraps into four rows of its width, and one of more rows pushes the lines
+// below it down.
 const float ALERT_LINE_WIDTH = 380;
 const int ALERT_LINE_ROWS = 4;
+const float ALERT_DY = 195;
+// The base of the lowest row: clear of the "O.K." button's frame (its top
+// at 30) by more than rows stand apart. The window grows to keep it there,
+// up to what the screen holds.
+const float ALERT_TEXT_FLOOR = 35;
+const float ALERT_MOST_DY = 560;
 
 // The prompt (window 997) asks whether to replace a file rather than
 // whether to save changes.
@@ -32,6 +39,55 @@ void labelled_button(const char* label, float x, float y, float w, float label_d
 {
     if (label) OGL_string(29, x + label_dx, y + 4, label, 999, 6);
     button_frames(x, y, w, 14, 1);
+}
+
+// Rows a line of the alert takes; 0 for an empty one.
+int alert_rows(const char* text)
+{
+    const int n = (int)strlen(text);
+    if (!n) return 0;
+    int rows = 1;
+    while (rows < 60 && OGL_string_fit(text, ALERT_LINE_WIDTH, 6, rows) < n) ++rows;
+    return rows;
+}
+
+// Where each of the four lines starts in an alert dy high; gives the base
+// of the lowest row.
+float alert_line_tops(float dy, float top[4])
+{
+    const char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
+    float y = dy - 15, bottom = y;
+    for (int k = 0; k < 4; ++k) {
+        top[k] = y;
+        const int rows = alert_rows(lines[k]);
+        if (rows) bottom = y - 10.0f * (rows - 1);
+        y -= 10.0f * intmax2(ALERT_LINE_ROWS, rows);
+    }
+    return bottom;
+}
+
+float alert_height()
+{
+    float top[4];
+    const float short_by = ALERT_TEXT_FLOOR - alert_line_tops(ALERT_DY, top);
+    return fltmin2(ALERT_DY + fltmax2(short_by, 0), ALERT_MOST_DY);
+}
+
+void draw_alert_lines()
+{
+    const char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
+    float top[4];
+    alert_line_tops(mnw.dy, top);
+    for (int k = 0; k < 4; ++k) {
+        // Only text that no screen could hold is cut, at the last whole
+        // word above the floor.
+        const int room = (int)((top[k] - ALERT_TEXT_FLOOR) / 10) + 1;
+        if (room < 1) break;
+        static char shown[400];
+        copy_bounded(shown, lines[k], sizeof shown);
+        if (alert_rows(shown) > room) shown[OGL_string_fit(shown, ALERT_LINE_WIDTH, 6, room)] = 0;
+        OGL_string(29, 10, top[k], shown, ALERT_LINE_WIDTH, 6);
+    }
 }
 
 void show_alert(int type)
@@ -82,14 +138,14 @@ int toolkit_window(int index, const char** title, float* dx, float* dy)
         const char* title;
         float dx, dy;
     } table[] = {
-        {0, "", 800, 600}, {996, "ALERT", 400, 195}, {997, "ALERT", 300, 100},
+        {0, "", 800, 600}, {996, "ALERT", 400, ALERT_DY}, {997, "ALERT", 300, 100},
         {998, "OPEN", 320, 568}, {999, "SAVE", 320, 568},
     };
     for (const auto& w : table) {
         if (w.index != index) continue;
         *title = w.title;
         *dx = w.dx;
-        *dy = w.dy;
+        *dy = index == 996 ? alert_height() : w.dy;
         return 1;
     }
     return 0;
@@ -168,13 +224,11 @@ void draw_window_frame(const char* title, float dx, float dy, int close_boxes)
 void draw_toolkit_window(int index)
 {
     switch (index) {
-    case 996: {
-        const char* lines[4] = {g_cs1, g_cs2, g_cs3, g_cs4};
-        for (int k = 0; k < 4; ++k) OGL_string(29, 10, 180.0f - 40 * k, lines[k], ALERT_LINE_WIDTH, 6);
+    case 996:
+        draw_alert_lines();
         OGL_string(29, 195, 19, "O.K.", 999, 6);
         button_frames(20, 15, 360, 14, 1);
         break;
-    }
     case 997:
         OGL_string(29, 20, 80, g_cs1, 260, 6);
         if (asks_replace) {

@@ -26,14 +26,15 @@ float view_x0 = 0, view_y0 = 0;
 // The press now down went to an alert, the prompt, a chooser, a menu or a
 // close box.
 int press_taken = 0;
-// A chooser closed on a press at this pixel: the second press of a
-// double-click, on the same spot before the pointer leaves it or a key is
-// typed, is the chooser's as well, unless a chooser, an alert or the prompt
-// stands there by then to take it.
-int chooser_closed = 0;
-int closed_px = 0, closed_py = 0;
-// How far the two presses of a double-click may lie apart, in pixels.
-const int DOUBLE_CLICK_PIXELS = 4;
+// When the last press went down. A chooser press that changed the listing
+// or closed the chooser makes the next press, should it follow within the
+// double-click time with no key typed between, the rest of that
+// double-click: it reaches nothing, wherever it lands.
+long press_ms = 0;
+int rest_may_follow = 0;
+long rest_from_ms = 0;
+// The desktop's usual double-click time.
+const long DOUBLE_CLICK_MS = 500;
 
 void set_paths()
 {
@@ -271,7 +272,7 @@ void MACIBM_init()
     memset(&pln, 0, sizeof pln);
     mnw.menu_up = -1;
     press_taken = 0;
-    chooser_closed = 0;
+    rest_may_follow = 0;
 
     err.open("Error.out", std::ios::out | std::ios::trunc);
     err.setf(std::ios::fixed, std::ios::floatfield);
@@ -369,7 +370,7 @@ void IBM_handlewin(const plat_event* ev)
 {
     switch (ev->kind) {
     case PLAT_KEY_DOWN:
-        chooser_closed = 0;
+        rest_may_follow = 0;
         MACIBM_handlekey(ev->code);
         break;
     case PLAT_DESTROYED: {
@@ -388,16 +389,15 @@ void IBM_handlewin(const plat_event* ev)
     }
     case PLAT_MOUSE_MOVE:
         mouse_from_pixels(ev->x, ev->y);
-        if (std::abs(ev->x - closed_px) > DOUBLE_CLICK_PIXELS || std::abs(ev->y - closed_py) > DOUBLE_CLICK_PIXELS)
-            chooser_closed = 0;
         break;
     case PLAT_BUTTON_DOWN: {
         // A press on an alert, the save prompt or a chooser, or one that a
         // menu or a close box takes, is theirs to its release: whatever lies
         // beneath once they close sees neither a drag nor the lift.
         const int on_toolkit_window = mnw.topwin >= 996 && mnw.topwin <= 999;
-        const int rest_of_double_click = chooser_closed && !on_toolkit_window;
-        chooser_closed = 0;
+        press_ms = plat_clock_ms();
+        const int rest_of_double_click = rest_may_follow && press_ms - rest_from_ms < DOUBLE_CLICK_MS;
+        rest_may_follow = 0;
         if (rest_of_double_click) {
             press_taken = 1;
             break;
@@ -424,11 +424,10 @@ void IBM_handlewin(const plat_event* ev)
     }
 }
 
-void chooser_closed_by_press()
+void chooser_press_acted()
 {
-    chooser_closed = 1;
-    closed_px = raw_px;
-    closed_py = raw_py;
+    rest_may_follow = 1;
+    rest_from_ms = press_ms;
 }
 
 void MACIBM_event_proc()

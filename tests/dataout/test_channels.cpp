@@ -13,11 +13,16 @@
 
 #include "records/flight_state.h"
 #include "flight/data_channels.h"
+#include "flight/trace_file.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
 #include "records/world_state.h"
+#include "tests/support/child_process.h"
+
+#include <regex>
+#include <vector>
 
 namespace {
 
@@ -242,3 +247,65 @@ TEST(ChannelCaption, NamesAndUnitsOrNamesAlone)
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> lines_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+// Korvan.out on a disk that fills and later has room again (writes past a
+// size limit fail, as on a full disk), the rows written in a process of
+// their own: every line stays whole, each row with all its numbers, and
+// rows follow again once there is room.
+TEST(DataFile, KeepsOnlyWholeRowsAcrossAFullDisk)
+{
+    const std::string path = path_of_out() + ".full";
+    const int before = 100, after = 30;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        fill_constants();
+        std::memset(&flt, 0, sizeof flt);
+        std::memset(&msc, 0, sizeof msc);
+        std::memset(&set, 0, sizeof set);
+        set.dskout = 1;
+        set.Bdsk[1] = set.Bdsk[27] = 1;   // the time; X, Y, Z
+        trace_file_open(path.c_str());
+        // Room for some rows, running out inside one.
+        const rlim_t was = limit_file_size(1013);
+        for (int tick = 0; tick < before + after; ++tick) {
+            if (tick == before) limit_file_size(was);
+            msc.cntr10 = tick % 10;
+            msc.elap_time = 0.1f * (float)tick;
+            flt.X = 123.25f * (float)tick;
+            flt.Y = -7.5f * (float)tick;
+            flt.Z = 92.0f + (float)tick;
+            data_file_output();
+        }
+        trk.close();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::vector<std::string> lines = lines_of(path);
+    std::remove(path.c_str());
+
+    const std::string label = "TIME,_sec | ___X,___m | ___Y,___m | ___Z,___m | ";
+    const std::regex row("( *-?[0-9]+\\.[0-9]{2} \\| ){4}");
+    int rows = 0;
+    for (const std::string& line : lines) {
+        if (line.empty() || line == label) continue;
+        EXPECT_TRUE(std::regex_match(line, row)) << "a cut row: \"" << line << "\"";
+        ++rows;
+    }
+    // The limit took rows, and the last ones came once there was room.
+    EXPECT_LT(rows, before + after);
+    EXPECT_GE(rows, after);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().substr(0, 12), "    12.90 | ");
+}

@@ -5,6 +5,35 @@
 #include "toolkit/HL_TEXT.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
+
+// The recorder: the strings and the button frames drawn while it listens.
+namespace {
+bool recording = false;
+struct drawn_text {
+    float x, y, dx;
+    std::string text;
+};
+struct drawn_frame {
+    float x1, y1, x2, y2;
+};
+std::vector<drawn_text> texts;
+std::vector<drawn_frame> frames;
+} // namespace
+
+extern "C" void __real__Z10OGL_stringiffPKcff(int c, float x, float y, const char* s, float dx, float pitch);
+extern "C" void __wrap__Z10OGL_stringiffPKcff(int c, float x, float y, const char* s, float dx, float pitch)
+{
+    if (recording && s) texts.push_back({x, y, dx, s});
+    __real__Z10OGL_stringiffPKcff(c, x, y, s, dx, pitch);
+}
+extern "C" void __real__Z13MACIBM_buttonffffi(float x1, float y1, float x2, float y2, int convex);
+extern "C" void __wrap__Z13MACIBM_buttonffffi(float x1, float y1, float x2, float y2, int convex)
+{
+    if (recording) frames.push_back({x1, y1, x2, y2});
+    __real__Z13MACIBM_buttonffffi(x1, y1, x2, y2, convex);
+}
 
 namespace {
 class Windows : public ::testing::Test {
@@ -119,6 +148,60 @@ TEST_F(Windows, AlertShowsItsFourLinesAndTheOKButton)
     EXPECT_EQ(at(20, 20), colour_bytes(6));
     EXPECT_EQ(at(19, 20), colour_bytes(6));
     EXPECT_EQ(at(380, 20), colour_bytes(22));
+}
+
+// A notice that lists more than it can hold, as a list of faults is put in
+// it: four lines of four rows each, the last ending with how many more
+// there are. Every row stands clear above the button, and all are shown.
+TEST_F(Windows, NoRowOfALongListHidesUnderTheOKButton)
+{
+    const std::string reason = "The horiz stab 2 is swept 90 degrees or more.";
+    std::string lines[4] = {"This aircraft has an unflyable design! Korvan will refuse to fly it until these are "
+                            "mended here in Fabrex:",
+                            reason, reason, reason};
+    for (int k = 0; k < 4; ++k) {
+        const std::string more = k == 3 ? " And 12 more." : "";
+        while (alert_line_fits((lines[k] + " " + reason + more).c_str())) lines[k] += " " + reason;
+        lines[k] += more;
+        ASSERT_TRUE(alert_line_fits(lines[k].c_str())) << k;
+    }
+    copy_bounded(g_cs1, lines[0].c_str(), 400);
+    copy_bounded(g_cs2, lines[1].c_str(), 400);
+    copy_bounded(g_cs3, lines[2].c_str(), 400);
+    copy_bounded(g_cs4, lines[3].c_str(), 400);
+    texts.clear();
+    frames.clear();
+    recording = true;
+    MACIBM_startwind(996);
+    recording = false;
+
+    // The button's frames; the window's own are as tall as the window.
+    std::vector<drawn_frame> button;
+    for (const auto& f : frames)
+        if (f.y2 - f.y1 < 20) button.push_back(f);
+    ASSERT_EQ(button.size(), 2u);
+    int rows = 0;
+    for (const auto& t : texts) {
+        if (t.text == "O.K." || t.y > mnw.dy) continue;   // the button's label, the title
+        const int n = (int)t.text.size();
+        int lines_of = 1;
+        while (OGL_string_fit(t.text.c_str(), t.dx, 6, lines_of) < n) ++lines_of;
+        for (int r = 0; r < lines_of; ++r, ++rows) {
+            // A row's letters stand 7 high from its base.
+            const float lo = t.y - 10 * r, hi = lo + 6;
+            EXPECT_GE(lo, 0) << t.text << " row " << r;
+            for (const auto& b : button) {
+                const bool across = t.x <= b.x2 && t.x + t.dx >= b.x1;
+                EXPECT_FALSE(across && lo <= b.y2 && hi >= b.y1)
+                    << "row " << r << " at " << lo << " of: " << t.text << "\nunder the button from " << b.y1
+                    << " to " << b.y2;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 16);
+    // Still whole on the screen, title bar included.
+    EXPECT_GE(mnw.y - 5, 0);
+    EXPECT_LE(mnw.y + mnw.dy + 15, 600);
 }
 
 TEST_F(Windows, SaveChangesPromptShowsTheQuestionAndThreeButtons)

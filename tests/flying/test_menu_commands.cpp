@@ -12,8 +12,10 @@
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
 #include "records/world_state.h"
+#include "tests/support/literal_pattern.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -324,6 +326,14 @@ TEST_F(CommandsTest, NoticesOfTheMenus)
     }
 }
 
+namespace {
+// The notice shown, whole, on the standard error of the child that ends.
+void notice_on_stderr(const char*, const char* text)
+{
+    fprintf(stderr, "[%s]\n", text);
+}
+} // namespace
+
 TEST_F(CommandsTest, ResetPreferencesDisablesTheFileAndEnds)
 {
     // The child writes the file where the parent looks for it.
@@ -332,7 +342,14 @@ TEST_F(CommandsTest, ResetPreferencesDisablesTheFileAndEnds)
     std::string dir = mkdtemp(pattern);
     std::string path = dir + "/Korvan 4.prf";
     copy_bounded(prf_path, path.c_str(), 400);
-    EXPECT_EXIT(APPLICATION_handlemenu(602), ::testing::ExitedWithCode(1), "");
+    plat_set_message_box_handler(notice_on_stderr);
+    const std::string shown = "[I have disabled the preferences file.\n\n"
+                              "The next time you start Korvan, it will revert to the factory settings.\n\n"
+                              "This should allow normal operation if the preferences file has become corrupted "
+                              "somehow.\n\n"
+                              "I will now terminate the program. Run Korvan again to start in the standard "
+                              "condition.]";
+    EXPECT_EXIT(APPLICATION_handlemenu(602), ::testing::ExitedWithCode(1), literal_pattern(shown));
 
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

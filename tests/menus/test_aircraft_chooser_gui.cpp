@@ -5,6 +5,7 @@
 #include "tests/support/ksbd_world.h"
 #include "tests/support/menu_press.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/stepped_clock.h"
 
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
@@ -45,10 +46,11 @@ void queue_press(int frames_held)
 
 // A double-click on the trainer in the chooser opens it and leaves mouse
 // flight control as it was, off or on; each press in a frame of its own, as
-// a slow machine takes them. Moved away and back, the same spot takes a
-// click again and switches the mode.
+// a slow machine takes them, a tenth of a second a look at the clock. A
+// later click on the same spot switches the mode.
 TEST(AircraftChooser, ADoubleClickOnAnAircraftLeavesMouseFlightAsItWas)
 {
+    clock_step_ms = 100;
     start_at_ksbd();
     park_at_ksbd();
     set.controls_type = -1;   // no joystick

@@ -3,7 +3,10 @@
 // save chooser's name field.
 #include "menus_support.h"
 
+#include "tests/support/stepped_clock.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -21,6 +24,7 @@ protected:
     void TearDown() override
     {
         drain_events();
+        clock_step_ms = SLOW_FRAME_MS;
         gdone = 0;
         MACIBM_startwind(0);
     }
@@ -47,6 +51,22 @@ void close_program_window()
 {
     plat_event closed{PLAT_DESTROYED, 0, 0, 0};
     plat_inject_event(&closed);
+}
+
+// A double-click as a hand makes it: the second press on the same spot in
+// the next frame, a fifth of a second after the first at a tenth of a
+// second a frame.
+const long FRAME_MS = 100;
+void double_click_at(float x, float y)
+{
+    click_at(x, y);
+    inject_press();
+    inject_frame_end();
+}
+// Longer than a double-click takes.
+void let_a_moment_pass()
+{
+    for (int k = 0; k < 6; ++k) inject_frame_end();
 }
 } // namespace
 
@@ -187,4 +207,45 @@ TEST_F(Chooser, SaveClosedByItsCloseBoxReturnsNothing)
     EXPECT_STREQ(file, "keep.sit");
     EXPECT_EQ(mnw.topwin, 0);
     EXPECT_EQ(zapped, std::vector<int>{999});
+}
+
+// The rest of a double-click that entered a folder or went up lands on the
+// new listing: it opens nothing there and goes nowhere. A click after a
+// pause acts, on the same spot too.
+TEST_F(Chooser, TheRestOfADoubleClickThatChangedTheListingDoesNothing)
+{
+    scratch.file("a/a1.acf");
+    scratch.file("a/b/b1.acf");
+    const struct {
+        const char* name;
+        const char* start;
+        std::function<void()> clicks;
+        const char* opened;   // "" when the chooser was closed with nothing
+        const char* shown;    // the folder shown at the end
+    } cases[] = {
+        {"a double-click on a folder", "", [] { double_click_at(100, 528); }, "", "a/"},
+        {"a double-click on Go up a level", "a/b/", [] { double_click_at(100, 550); }, "", "a/"},
+        {"a click on a folder, a pause, a click on the same spot", "",
+         [] {
+             click_row(0);
+             let_a_moment_pass();
+             click_row(0);
+         },
+         "a/a1.acf", "a/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drain_events();
+        clock_step_ms = FRAME_MS;
+        gdone = 0;
+        file[0] = path[0] = 0;
+        copy_bounded(wrk_path, (scratch.dir + c.start).c_str(), 400);
+        c.clicks();
+        let_a_moment_pass();
+        close_program_window();
+        const int opened = MACIBM_open(203, file, path);
+        EXPECT_EQ(opened, c.opened[0] ? 1 : 0);
+        EXPECT_EQ(std::string(path), c.opened[0] ? scratch.dir + c.opened : "");
+        EXPECT_EQ(std::string(wrk_path), scratch.dir + c.shown);
+    }
 }

@@ -1,6 +1,7 @@
 #include "nimbrel_app.h"
 #include "nimbrel_fixture.h"
 #include "platform/window.h"
+#include "tests/support/literal_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -71,19 +72,6 @@ TEST(NimbrelStations, FullTableIsRefused)
     EXPECT_EQ(load_text(text), 0);
 }
 
-namespace {
-// A text matched as it stands by the death test's regular expression.
-std::string literal(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (std::strchr(".[]()*+?{}|^$\\", c)) out += '\\';
-        out += c;
-    }
-    return out;
-}
-} // namespace
-
 TEST(NimbrelStations, MissingWeatherFileNamesTheFolderItSearched)
 {
     namespace fs = std::filesystem;
@@ -98,6 +86,6 @@ TEST(NimbrelStations, MissingWeatherFileNamesTheFolderItSearched)
             plat_set_message_box_handler([](const char*, const char* text) { fprintf(stderr, "%s\n", text); });
             nimbrel_start();
         },
-        ::testing::ExitedWithCode(1), "I am searching:\n\n" + literal(folder) + "\n\n");
+        ::testing::ExitedWithCode(1), "I am searching:\n\n" + literal_pattern(folder) + "\n\n");
     fs::remove_all(dir);
 }

@@ -192,4 +192,28 @@ TEST_F(ForceDump, KorvanOutIsWrittenAgainOnceThereIsRoom)
     set.dskout = 0;
 }
 
+// On a full disk the dump's notice names the cause the system gave, though
+// the dump is longer than the stream's usual buffer: writes to /dev/full
+// fail for want of room.
+TEST_F(ForceDump, ANoticeOnAFullDiskNamesItsCause)
+{
+    fixture_glider();
+    set_air(50, 4, 0);
+    trace_file_open(path.c_str());
+    set.cycout = 1;
+    force_dump_header();
+    set_a();
+    set.cycout = 0;
+    ASSERT_GT(written().size(), 3u * BUFSIZ) << "a dump too short to be written part-way";
+
+    plat_set_message_box_handler(record_notice);
+    notices.clear();
+    trace_file_open("/dev/full");
+    ASSERT_TRUE(trk.is_open());
+    set.cycoutwaiting = 1;
+    update_flight();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("The system reported: No space left on device."), std::string::npos) << notices[0];
+}
+
 } // namespace
