@@ -31,11 +31,18 @@ namespace {
 // enough to see the throttle's lag (a second) settle and what follows it.
 const float PRD = PRD_MAX;
 const float SECONDS = 4;
+// At rest a slow roll-over or tip takes longer to come to its crash: a
+// helicopter on wheels 0.9 ft either side of its centre line rolls over at
+// full throttle in ten seconds, on 0.5 ft in eight, 0.3 ft in six.
+const float SECONDS_AT_REST = 10;
+// Every flight of the trial draws the same random numbers (the hover
+// wander's rates among them): the same file gets the same verdict whatever
+// the program drew before.
+const unsigned int TRIAL_SEED = 1;
 const float CELL = 1000;          // m between the points of the laid world
 const int RUNWAY = 27;            // the surface of a hard runway
 const float PART_THROTTLE = 0.5f;
 const int SECOND = (int)(1 / PRD + 0.5f);   // frames
-const float M_TO_FT = 3.2808f;
 
 enum where { IN_THE_AIR, AT_VNE, ON_THE_RUNWAY, ON_THE_WATER };
 struct start {
@@ -94,6 +101,7 @@ struct {
     inststruct ins;
     constantstruct con;
     unsigned int rand;
+    hover_wander_phases wander;
     float planexyz[GRID_I][GRID_J][3];
     int on_water[GRID_I][GRID_J];
 } kept;
@@ -113,6 +121,7 @@ void keep()
     keep_contact_memory();
     keep_control_memory();
     kept.rand = toolkit_rand_state();
+    kept.wander = hover_wander();
     memcpy(kept.planexyz, planexyz, sizeof planexyz);
     memcpy(kept.on_water, on_water, sizeof on_water);
 }
@@ -132,6 +141,7 @@ void put_back()
     put_back_contact_memory();
     put_back_control_memory();
     toolkit_srand(kept.rand);
+    set_hover_wander(kept.wander);
     memcpy(planexyz, kept.planexyz, sizeof planexyz);
     memcpy(on_water, kept.on_water, sizeof on_water);
     joy_forces_off = 0;
@@ -270,18 +280,6 @@ float volume(int en)
     return v;
 }
 
-// How far below the ground, m, the lowest point of the fuselage stands when
-// the aircraft rests on its gear (0 when none does).
-float fuselage_below_ground()
-{
-    float lowest = 0;
-    float c = std::cos(pln.the_eqlbm * con.degtorad), s = std::sin(pln.the_eqlbm * con.degtorad);
-    for (int st = 0; st <= 10; ++st)
-        for (int r = 0; r < 16; ++r)
-            lowest = fltmin2(lowest, pln.h_eqlbm + pln.body_Y[18][st][r] * c - pln.body_Z[18][st][r] * s);
-    return -lowest;
-}
-
 // Why an aircraft afloat at rest crashed, in a designer's words: its floats
 // or its hull carry it there, not its gear.
 void crash_afloat(const char* name, char* why, size_t n)
@@ -311,13 +309,9 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
     if (water) return crash_afloat(name, why, n);
     const int skids = pln.gear_type == 2;
     const char* gear = skids ? "skids" : "wheels";
-    float below = have_this_part(18) ? fuselage_below_ground() : 0;
-    if (below > 0.01f) {
-        snprintf(why, n,
-                 "It crashes where it stood at rest, %s: its fuselage reaches %.1f ft below its %s. Raise the "
-                 "gear on the Landing Gear screen or the fuselage's cross-sections on the Fuselage screen in Fabrex.",
-                 name, (double)(below * M_TO_FT), gear);
-    } else if (std::fabs(flt.the) > 45) {
+    const char* beside = skids ? "Skid beside" : "Main beside";
+    // (A fuselage below its gear is refused before any flight.)
+    if (std::fabs(flt.the) > 45) {
         snprintf(why, n,
                  "It tips onto its %s where it stood at rest, %s. Keep the centre of gravity well between the "
                  "gear: look at the CG on the Weight & Balance screen and the gear on the Landing Gear screen in "
@@ -325,9 +319,10 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
                  flt.the < 0 ? "nose" : "tail", name);
     } else if (std::fabs(flt.phi) > 45) {
         snprintf(why, n,
-                 "It rolls over where it stood at rest, %s. Look at %s on the Landing Gear screen and the CG's "
-                 "height on the Weight & Balance screen in Fabrex.",
-                 name, skids ? "how far apart the skids stand (Skid beside)" : "the main gear's track");
+                 "It rolls over where it stood at rest, %s. Look at how far apart the %s stand (%s) on the Landing "
+                 "Gear screen: a larger %s stands them further apart; or lower the CG (a smaller CG above on the "
+                 "Weight & Balance screen) in Fabrex.",
+                 name, skids ? "skids" : "main wheels", beside, beside);
     } else {
         snprintf(why, n,
                  "It crashes where it stood at rest, %s: it falls through its %s. Look at the gear on the "
@@ -347,6 +342,8 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     // Each start begins with no contact held and its steps measured afresh.
     forget_contacts();
     forget_step_count();
+    toolkit_srand(TRIAL_SEED);
+    set_hover_wander({0, 0});
     memset(on_water, 0, sizeof on_water);
     if (water) memset(on_water, 1, sizeof on_water);
     env.surf_type = RUNWAY;
@@ -369,7 +366,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     if (throttle > 0) set.parkbrake = 0;
     int at_rest = v == 0;
 
-    int frames = (int)std::lround(SECONDS / PRD);
+    int frames = (int)std::lround((at_rest ? SECONDS_AT_REST : SECONDS) / PRD);
     for (int frame = 1; frame <= frames; ++frame) {
         // The throttle is asked for; it follows with the flight's lag.
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
