@@ -112,7 +112,8 @@ void refuse_what_cannot_fly()
     if (entype >= 1 && entype <= 3 && pln.gearrat <= 0)
         refuse_unflyable("Its engine has a gear ratio of zero, so the engine cannot turn the propeller.",
                          on(ENGINES, "Gear ratio"));
-    if (pln.gear_type == 2 && pln.skidl <= 0) refuse_unflyable("Its skids have a length of zero.", on(GEAR, "Skid length"));
+    if (pln.gear_type == 2 && pln.skidl <= 0)
+        refuse_unflyable("Its skids have a length of zero.", on(GEAR, "Skid length"));
     for (int p = 0; p < 18; ++p) {
         if (!flown_part(p)) continue;
         const char* name = part_name(p);
@@ -206,7 +207,8 @@ void check_gear_stance()
     const int skids = pln.gear_type == 2;
     const float below = fuselage_below_gear();
     if (below > 0.05f) {
-        snprintf(why, sizeof why, "Its fuselage reaches %.1f ft below its %s: lower them at least %.1f ft (a smaller %s).",
+        snprintf(why, sizeof why,
+                 "Its fuselage reaches %.1f ft below its %s: lower them at least %.1f ft (a smaller %s).",
                  (double)below, skids ? "skids" : "wheels", (double)below,
                  skids ? "Skid above" : "Main above and Nose above");
         refuse(on(GEAR, skids ? "Skid above" : "Main above, Nose above"), why,

@@ -166,8 +166,8 @@ TEST_F(FinishPlane, ExcessiveRestingAttitudeIsANoticeAndTheLoadGoesOn)
     pln.ngearY = -10;
     load();
     ASSERT_EQ(caught_alerts.size(), 1u);
-    EXPECT_TRUE(std::regex_search(caught_alerts[0], std::regex("^Its fuselage reaches [0-9]+\\.[0-9] ft below its wheels")))
-        << caught_alerts[0];
+    const std::regex told("^Its fuselage reaches [0-9]+\\.[0-9] ft below its wheels");
+    EXPECT_TRUE(std::regex_search(caught_alerts[0], told)) << caught_alerts[0];
 }
 
 TEST_F(FinishPlane, StallSpeedEstimate)

@@ -158,7 +158,9 @@ TEST(NewByNotices, FileNewWorkedThroughByItsNoticesAloneIsTakenAndStands)
         EXPECT_NE(told.find("(Landing Gear screen: Main above, Nose above)"), std::string::npos)
             << told;
         EXPECT_NE(told.find("(Landing Gear screen: Main beside)"), std::string::npos) << told;
-        EXPECT_NE(told.find("engines never run: enter the fuel it carries. (Weight & Balance screen: Fuel)"), std::string::npos) << told;
+        EXPECT_NE(told.find("engines never run: enter the fuel it carries. (Weight & Balance screen: Fuel)"),
+                  std::string::npos)
+            << told;
         ASSERT_GT(rounds, 0) << "the notices never ran out";
         EXPECT_LE(rounds, 4);
         ASSERT_EQ(load_as_simulator(path), "");
