@@ -162,7 +162,7 @@ TEST(NewByNotices, FileNewWorkedThroughByItsNoticesAloneIsTakenAndStands)
                   std::string::npos)
             << told;
         ASSERT_GT(rounds, 0) << "the notices never ran out";
-        EXPECT_LE(rounds, 4);
+        EXPECT_LE(rounds, 4);   // three notices mended, then a save without one
         ASSERT_EQ(load_as_simulator(path), "");
         EXPECT_EQ(stands(10), "");
     }
