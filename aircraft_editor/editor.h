@@ -16,6 +16,23 @@ void openplane();
 // 0, after a notice, when it is damaged or a field lies outside the range
 // the reader takes, leaving the edited aircraft as it was.
 int open_plane_file(const char* file, const char* path);
+// One entry of the notice Fabrex shows at save and open: a reason the
+// simulator's load refuses the design for (or, refuses 0, a notice it gives
+// of one it takes) in the load's words, then in brackets the screens and
+// fields that mend it, as they are named there (once, after the last of
+// reasons in a row mended in the same place).
+struct design_entry {
+    char text[700];
+    int refuses;
+};
+const int MAX_DESIGN_ENTRIES = 100;
+// Every entry, the refusals first; returns how many.
+int design_entries(design_entry* entries);
+// The notice's four lines: its headings and entries run on through them, and
+// how many more there are when they do not all fit. 0 when there is nothing
+// to tell.
+int design_notice(char lines[4][400]);
+
 // After New or Open: the engine screen's remembered type follows the aircraft.
 void remember_engine_type();
 

@@ -6,8 +6,6 @@
 #include "prop_design.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
-#include "toolkit/design_checks.h"
-#include "toolkit/panel_rows.h"
 #include "toolkit/plane_file.h"
 #include "toolkit/plane_ranges.h"
 #include "toolkit/plane_record.h"
@@ -38,40 +36,11 @@ void clear_after_end(char* field)
 
 // A design the simulator's load would refuse is still the designer's to
 // mend (a new aircraft is a blank to fill in): it is saved and opened with
-// one notice that lists every reason, in the load's words, so that nothing
-// is found only one at a time in the simulator.
+// one notice of what the load would refuse it for and tell of it.
 void tell_design_fault()
 {
-    static plane_refusal found[MAX_REFUSALS];
-    const int n = plane_refusals(found);
-    const char* told[MAX_REFUSALS + 2] = {
-        "This aircraft has an unflyable design! Korvan will refuse to fly it until these are mended here in Fabrex:"};
-    int count = 1;
-    for (int k = 0; k < n; ++k) told[count++] = found[k].line[found[k].reason];
-    if (panel_rows_overfull(pln.ins_of_loc)) told[count++] = panel_rows_alert[1];
-    if (count == 1) return;
-    // The heading and the reasons run on through the alert's four lines; the
-    // last keeps room to say how many more there are, should they not fit.
-    char lines[4][400] = {};
-    int k = 0;
-    for (int line = 0; k < count && line < 4;) {
-        char joined[800], with_more[820];
-        snprintf(joined, sizeof joined, "%s%s%s", lines[line], *lines[line] ? " " : "", told[k]);
-        snprintf(with_more, sizeof with_more, "%s And %d more.", joined, count);
-        const int last = line == 3 && k < count - 1;
-        if (alert_line_fits(last ? with_more : joined) || !*lines[line]) {
-            copy_bounded(lines[line], joined, 400);
-            ++k;
-        } else {
-            ++line;
-        }
-    }
-    if (k < count) {
-        char more[40];
-        snprintf(more, sizeof more, " And %d more.", count - k);
-        strncat(lines[3], more, sizeof lines[3] - strlen(lines[3]) - 1);
-    }
-    MACIBM_alert(lines[0], lines[1], lines[2], lines[3], ALERT_NOTICE);
+    char lines[4][400];
+    if (design_notice(lines)) MACIBM_alert(lines[0], lines[1], lines[2], lines[3], ALERT_NOTICE);
 }
 } // namespace
 

@@ -43,6 +43,9 @@ const float PRD_MIN = 0.001f;
 // Frames a second at which the hover wander was sized.
 const float WANDER_FRAMES = 60;
 
+// The hover wander's phases run on from frame to frame.
+hover_wander_phases wander;
+
 // Frames between event ticks (about 0.1 s of simulated time).
 int evup = 1;
 
@@ -79,18 +82,17 @@ void ground_effect_and_hover()
 
     // A hovering rotor or lift jet wanders in its own wash near the ground.
     if (!pln.is_heli && !pln.vectEQ) return;
-    static float phase1 = 0, phase2 = 0;
     float b = (pln.vectEQ ? 2.0f : 1.0f) * fltlim(interp(0, 1, 3, 0, h), 0, 1);
-    phase1 += msc.prd * fltrand(0.5f, 1.5f);
-    phase2 += msc.prd * fltrand(0.5f, 1.5f);
+    wander.phase1 += msc.prd * fltrand(0.5f, 1.5f);
+    wander.phase2 += msc.prd * fltrand(0.5f, 1.5f);
     float push = std::sin(flt.vertcant[0] * con.degtorad) * b * flt.thrust[0] / (flt.m_total * con.g);
     if (!std::isfinite(push)) return;
     // Its size was set for 60 frames a second; a rate, so that the frame
     // rate does not decide how far it wanders.
     float per_frame = msc.prd * WANDER_FRAMES;
     float r1 = fltrand(0.05f, 0.1f), r2 = fltrand(0.05f, 0.1f);
-    flt.the += push * std::sin(phase1 * flt.tac[0]) * r1 * per_frame;
-    flt.phi += push * std::sin(phase2 * flt.tac[0]) * r2 * per_frame;
+    flt.the += push * std::sin(wander.phase1 * flt.tac[0]) * r1 * per_frame;
+    flt.phi += push * std::sin(wander.phase2 * flt.tac[0]) * r2 * per_frame;
 }
 
 void atmosphere()
@@ -378,6 +380,16 @@ float locl_with_zulu(float zulu, float lon)
 void forget_crashes_at_restart()
 {
     crashes_at_restart = 0;
+}
+
+hover_wander_phases hover_wander()
+{
+    return wander;
+}
+
+void set_hover_wander(const hover_wander_phases& phases)
+{
+    wander = phases;
 }
 
 int crashed()

@@ -27,6 +27,16 @@ void move_aircraft();
 // paused shows on the panel at once.
 void show_placed_flight();
 
+// The phases of a hovering rotor's wander in its own wash, which run on
+// from frame to frame (its rates are drawn from the toolkit's random numbers
+// each frame): a trial flight keeps them, starts each of its flights from
+// the same, and puts them back.
+struct hover_wander_phases {
+    float phase1, phase2;
+};
+hover_wander_phases hover_wander();
+void set_hover_wander(const hover_wander_phases& phases);
+
 // One row of the density-by-height table atm.hr, from thousands of feet and
 // slugs per cubic foot.
 void assign_hr(int row, float kft, float slug_ft3);

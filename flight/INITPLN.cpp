@@ -482,6 +482,8 @@ int derive_plane()
     // Fabrex judges it at save and open; the first reason is told.
     if (const plane_refusal* first = first_plane_refusal()) refuse_with(*first);
     if (unflyable) return 0;
+    static plane_refusal notices[MAX_REFUSALS];
+    const int told = plane_notices(notices);
     clear_derived_fields();
     log_header();
 
@@ -505,6 +507,9 @@ int derive_plane()
     // airfoil sharing too.
     note_shared_foils();
     if (const char* why = trial_flight_fault()) refuse_unflyable(why);
+    // What Fabrex tells of a design it saves is told of it taken.
+    for (int k = 0; k < told && !unflyable; ++k)
+        MACIBM_alert(notices[k].line[0], notices[k].line[1], notices[k].line[2], notices[k].line[3], ALERT_NOTICE);
     return !unflyable;
 }
 

@@ -31,11 +31,21 @@ namespace {
 // enough to see the throttle's lag (a second) settle and what follows it.
 const float PRD = PRD_MAX;
 const float SECONDS = 4;
+// At rest a slow roll-over or tip takes longer to come to its crash: a
+// helicopter on wheels 0.9 ft either side of its centre line rolls over at
+// full throttle in ten seconds, on 0.5 ft in eight, 0.3 ft in six.
+const float SECONDS_AT_REST = 10;
+// Still: turned less than this in a second (degrees), moved less (m);
+// rolling away: faster than a walk (m/s).
+const float STILL_DEG = 0.05f, STILL_M = 0.01f, ROLLING_AWAY = 2;
+// Every flight of the trial draws the same random numbers (the hover
+// wander's rates among them): the same file gets the same verdict whatever
+// the program drew before.
+const unsigned int TRIAL_SEED = 1;
 const float CELL = 1000;          // m between the points of the laid world
 const int RUNWAY = 27;            // the surface of a hard runway
 const float PART_THROTTLE = 0.5f;
 const int SECOND = (int)(1 / PRD + 0.5f);   // frames
-const float M_TO_FT = 3.2808f;
 
 enum where { IN_THE_AIR, AT_VNE, ON_THE_RUNWAY, ON_THE_WATER };
 struct start {
@@ -95,6 +105,7 @@ struct {
     inststruct ins;
     constantstruct con;
     unsigned int rand;
+    hover_wander_phases wander;
     float planexyz[GRID_I][GRID_J][3];
     int on_water[GRID_I][GRID_J];
 } kept;
@@ -114,6 +125,7 @@ void keep()
     keep_contact_memory();
     keep_control_memory();
     kept.rand = toolkit_rand_state();
+    kept.wander = hover_wander();
     memcpy(kept.planexyz, planexyz, sizeof planexyz);
     memcpy(kept.on_water, on_water, sizeof on_water);
 }
@@ -133,6 +145,7 @@ void put_back()
     put_back_contact_memory();
     put_back_control_memory();
     toolkit_srand(kept.rand);
+    set_hover_wander(kept.wander);
     memcpy(planexyz, kept.planexyz, sizeof planexyz);
     memcpy(on_water, kept.on_water, sizeof on_water);
     joy_forces_off = 0;
@@ -271,18 +284,6 @@ float volume(int en)
     return v;
 }
 
-// How far below the ground, m, the lowest point of the fuselage stands when
-// the aircraft rests on its gear (0 when none does).
-float fuselage_below_ground()
-{
-    float lowest = 0;
-    float c = std::cos(pln.the_eqlbm * con.degtorad), s = std::sin(pln.the_eqlbm * con.degtorad);
-    for (int st = 0; st <= 10; ++st)
-        for (int r = 0; r < 16; ++r)
-            lowest = fltmin2(lowest, pln.h_eqlbm + pln.body_Y[18][st][r] * c - pln.body_Z[18][st][r] * s);
-    return -lowest;
-}
-
 // Why an aircraft afloat at rest crashed, in a designer's words: its floats
 // or its hull carry it there, not its gear.
 void crash_afloat(const char* name, char* why, size_t n)
@@ -312,13 +313,9 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
     if (water) return crash_afloat(name, why, n);
     const int skids = pln.gear_type == 2;
     const char* gear = skids ? "skids" : "wheels";
-    float below = have_this_part(18) ? fuselage_below_ground() : 0;
-    if (below > 0.01f) {
-        snprintf(why, n,
-                 "It crashes where it stood at rest, %s: its fuselage reaches %.1f ft below its %s. Raise the "
-                 "gear on the Landing Gear screen or the fuselage's cross-sections on the Fuselage screen in Fabrex.",
-                 name, (double)(below * M_TO_FT), gear);
-    } else if (std::fabs(flt.the) > 45) {
+    const char* beside = skids ? "Skid beside" : "Main beside";
+    // (A fuselage below its gear is refused before any flight.)
+    if (std::fabs(flt.the) > 45) {
         snprintf(why, n,
                  "It tips onto its %s where it stood at rest, %s. Keep the centre of gravity well between the "
                  "gear: look at the CG on the Weight & Balance screen and the gear on the Landing Gear screen in "
@@ -326,15 +323,37 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
                  flt.the < 0 ? "nose" : "tail", name);
     } else if (std::fabs(flt.phi) > 45) {
         snprintf(why, n,
-                 "It rolls over where it stood at rest, %s. Look at %s on the Landing Gear screen and the CG's "
-                 "height on the Weight & Balance screen in Fabrex.",
-                 name, skids ? "how far apart the skids stand (Skid beside)" : "the main gear's track");
+                 "It rolls over where it stood at rest, %s. Look at how far apart the %s stand (%s) on the Landing "
+                 "Gear screen: a larger %s stands them further apart; or lower the CG (a smaller CG above on the "
+                 "Weight & Balance screen) in Fabrex.",
+                 name, skids ? "skids" : "main wheels", beside, beside);
     } else {
         snprintf(why, n,
                  "It crashes where it stood at rest, %s: it falls through its %s. Look at the gear on the "
                  "Landing Gear screen and the masses on the Weight & Balance screen in Fabrex.",
                  name, gear);
     }
+}
+
+// Where a start at rest stood a second ago.
+struct standing {
+    float phi, the;
+    double X, Z;
+};
+
+// Past the airborne starts' length a start at rest goes on only while it
+// still stands: one rolling away down the runway is no longer at rest, one
+// that has stood stock still for a second has settled, and no slow roll-over
+// is coming.
+int rest_is_over(int frame, standing& still)
+{
+    const float t = frame * PRD;
+    if (t > SECONDS && std::fabs(flt.v) > ROLLING_AWAY) return 1;
+    if (frame % SECOND != 0) return 0;
+    const int settled = std::fabs(flt.phi - still.phi) < STILL_DEG && std::fabs(flt.the - still.the) < STILL_DEG &&
+                        std::fabs(flt.X - still.X) + std::fabs(flt.Z - still.Z) < STILL_M;
+    still = {flt.phi, flt.the, flt.X, flt.Z};
+    return t > SECONDS && settled;
 }
 
 // Puts the aircraft at height y (m) over the middle of the laid world, at
@@ -348,6 +367,8 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     // Each start begins with no contact held and its steps measured afresh.
     forget_contacts();
     forget_step_count();
+    toolkit_srand(TRIAL_SEED);
+    set_hover_wander({0, 0});
     memset(on_water, 0, sizeof on_water);
     if (water) memset(on_water, 1, sizeof on_water);
     env.surf_type = RUNWAY;
@@ -370,7 +391,8 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     if (throttle > 0) set.parkbrake = 0;
     int at_rest = v == 0;
 
-    int frames = (int)std::lround(SECONDS / PRD);
+    int frames = (int)std::lround((at_rest ? SECONDS_AT_REST : SECONDS) / PRD);
+    standing still = {flt.phi, flt.the, flt.X, flt.Z};
     for (int frame = 1; frame <= frames; ++frame) {
         // The throttle is asked for; it follows with the flight's lag.
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
@@ -413,6 +435,7 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
             crash_at_rest(name, water, why, sizeof why);
             return why;
         }
+        if (at_rest && rest_is_over(frame, still)) break;
     }
     return nullptr;
 }

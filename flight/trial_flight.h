@@ -3,12 +3,13 @@
 #pragma once
 
 // Flies the aircraft just derived (pln, msc.est_Vs) for four simulated
-// seconds at the longest frame period from every start the simulator gives
-// it: on the runway at idle and at full throttle (an aircraft without gear:
-// on the final approach instead), in the air at 1.5 times its stall speed at
-// part and full throttle and at its never-exceed speed at idle, the stick
-// and pedals moved to their ends and back, and, for an aircraft meant to
-// float, on the water at idle and at full throttle; each at the mass the
+// seconds (from rest up to ten while it stands, long enough for a slow
+// roll-over) at the longest frame period from every start the simulator
+// gives it: on the runway at idle and at full throttle (an aircraft without
+// gear: on the final approach instead), in the air at 1.5 times its stall
+// speed at part and full throttle and at its never-exceed speed at idle, the
+// stick and pedals moved to their ends and back, and, for an aircraft meant
+// to float, on the water at idle and at full throttle; each at the mass the
 // flight begins with and again with the tanks all but empty; over flat
 // ground at sea level on a standard day; the throttle follows with the
 // flight's lag.
@@ -16,8 +17,10 @@
 // start and where in Fabrex to look: a number of the flight that is no
 // longer a number, a crash where it stood or floated at rest, or leaving the
 // world.
-// Every record the flight keeps is left as it was, and no sound, force,
-// speech, output or file comes of it.
+// Each flight draws the same random numbers and starts the hover wander
+// alike, so that a file's verdict is always the same.
+// Every record the flight keeps is left as it was (the random numbers and
+// the wander too), and no sound, force, speech, output or file comes of it.
 const char* trial_flight_fault();
 // 1 when the aircraft just derived is meant to float, and so meets the
 // water starts: on floats (bodies hanging as low as the fuselage), or on a

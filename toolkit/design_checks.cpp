@@ -15,37 +15,55 @@ const float FT_M = 0.3048f, HP_W = 745.7f, LBF_N = 4.448222f;
 plane_refusal* found_at;
 int found;
 
-void refuse(const char* l1, const char* l2, const char* l3, const char* l4, int reason = 0)
+// `where`: the screen and fields in Fabrex that mend it, as the screens
+// name them ("Screen screen: Field, Field; Other screen: Field").
+void refuse(const char* where, const char* l1, const char* l2, const char* l3, const char* l4, int reason = 0)
 {
     if (found >= MAX_REFUSALS) return;
     plane_refusal& r = found_at[found++];
     const char* lines[4] = {l1, l2, l3, l4};
     for (int k = 0; k < 4; ++k) copy_bounded(r.line[k], lines[k], 400);
     r.reason = reason;
+    copy_bounded(r.where, where, sizeof r.where);
 }
 
-void refuse_unflyable(const char* why)
+void refuse_unflyable(const char* why, const char* where = "")
 {
-    if (found < MAX_REFUSALS) found_at[found++] = unflyable_refusal(why);
+    if (found >= MAX_REFUSALS) return;
+    found_at[found] = unflyable_refusal(why);
+    copy_bounded(found_at[found++].where, where, sizeof found_at[0].where);
 }
 
-void physics(const char* first)
+const char* const WEIGHTS = "Weight & Balance screen: ";
+const char* const GEAR = "Landing Gear screen: ";
+const char* const ENGINES = "Engines screen: ";
+
+// A screen's name and fields, joined.
+const char* on(const char* screen, const char* fields)
 {
-    refuse(first, "This defies the immutable laws of physics!", "Please do not defy the immutable laws of physics!",
-           pln.C_file);
+    static char where[200];
+    snprintf(where, sizeof where, "%s%s", screen, fields);
+    return where;
+}
+
+void physics(const char* where, const char* first)
+{
+    refuse(where, first, "This defies the immutable laws of physics!",
+           "Please do not defy the immutable laws of physics!", pln.C_file);
 }
 
 // A mass of zero defies physics; one below the flight model's least is
 // told in the designer's pounds with the figure needed.
-void mass_check(float lb, const char* zero, const char* which, const char* field)
+void mass_check(float lb, const char* zero, const char* which, const char* field, const char* label)
 {
     if (lb >= LEAST_MASS_LB) return;
-    if (lb <= 0) return physics(zero);
+    const char* where = on(WEIGHTS, label);
+    if (lb <= 0) return physics(where, zero);
     char why[400], enter[400];
     snprintf(why, sizeof why, "You have entered %s of %g lb: the flight model needs at least %.3f lb (1 kg)!",
              which, (double)lb, (double)LEAST_MASS_LB);
     snprintf(enter, sizeof enter, "Enter the %s in Fabrex.", field);
-    refuse(why, enter, "The airplane in question is:", pln.C_file);
+    refuse(where, why, enter, "The airplane in question is:", pln.C_file);
 }
 
 // The load leaves no engine type on an aircraft of no engines.
@@ -62,6 +80,29 @@ int flown_part(int p)
     return p < 4 || p > 17 || pln.semilen[p] * FT_M > 0.05f;
 }
 
+// The screen that sizes part p, as Fabrex names it (its right-hand part
+// stands for both sides).
+const char* part_screen(int p)
+{
+    static const char* const plane[18] = {
+        "Propellers", "Propellers", "Propellers", "Propellers", "Wing 1", "Wing 1", "Wing 2", "Wing 2", "Wing 3",
+        "Wing 3", "Horizontal Stab/Canard", "Horizontal Stab/Canard", "Vertical Stab 1", "Vertical Stab 2",
+        "Engine Pylons", "Engine Pylons", "Engine Pylons", "Engine Pylons"};
+    if (pln.is_heli) {
+        if (p == 0) return "Main Rotor";
+        if (p == 1) return "Tail Rotor";
+        if (p == 10 || p == 11) return "Horizontal Stab";
+    }
+    return p >= 0 && p < 18 ? plane[p] : "Fuselage";
+}
+
+const char* part_fields(int p, const char* fields)
+{
+    static char where[200];
+    snprintf(where, sizeof where, "%s screen: %s", part_screen(p), fields);
+    return where;
+}
+
 // Values that would put a division by zero, an infinity or an array index
 // out of range into the derivation or the flight.
 void refuse_what_cannot_fly()
@@ -69,23 +110,25 @@ void refuse_what_cannot_fly()
     char why[400];
     int entype = engine_type();
     if (entype >= 1 && entype <= 3 && pln.gearrat <= 0)
-        refuse_unflyable("Its engine has a gear ratio of zero, so the engine cannot turn the propeller.");
-    if (pln.gear_type == 2 && pln.skidl <= 0) refuse_unflyable("Its skids have a length of zero.");
+        refuse_unflyable("Its engine has a gear ratio of zero, so the engine cannot turn the propeller.",
+                         on(ENGINES, "Gear ratio"));
+    if (pln.gear_type == 2 && pln.skidl <= 0)
+        refuse_unflyable("Its skids have a length of zero.", on(GEAR, "Skid length"));
     for (int p = 0; p < 18; ++p) {
         if (!flown_part(p)) continue;
         const char* name = part_name(p);
         if (pln.Croot[p] <= 0 || pln.Ctip[p] <= 0) {
             snprintf(why, sizeof why, "The %s has a chord of zero.", name);
-            refuse_unflyable(why);
+            refuse_unflyable(why, part_fields(p, p <= 3 ? "Blade chord" : "Root chord, Tip chord"));
         }
         if (p <= 3 && pln.semilen[p] <= 0) {
             snprintf(why, sizeof why, "The %s has a radius of zero.", name);
-            refuse_unflyable(why);
+            refuse_unflyable(why, part_fields(p, "Radius"));
         }
         const float sweep = fltwrap(pln.sweep1[p], -180, 180), swept = fltwrap(pln.sweep2[p], -180, 180);
         if (std::fabs(sweep) >= 90 || (pln.varsweepEQ[p] && std::fabs(swept) >= 90)) {
             snprintf(why, sizeof why, "The %s is swept 90 degrees or more.", name);
-            refuse_unflyable(why);
+            refuse_unflyable(why, part_fields(p, "Sweep"));
         }
     }
 }
@@ -124,6 +167,63 @@ int left_lifting_surface()
     return 0;
 }
 
+// How far (ft) the fuselage's lowest point reaches below the ground when the
+// aircraft rests on its gear at its maximum weight, as the load sets it on
+// the runway (0 when it stays above): skids settle by their static
+// deflection, wheels stand where their contact points are.
+float fuselage_below_gear()
+{
+    float h = 0, pitch = 0;
+    if (pln.gear_type == 2) {
+        const float l = pln.skidl, z = pln.skidZ - pln.cgZ, y = pln.cgY - pln.skidY;
+        if (!(l > 0)) return 0;
+        const float d = pln.m_max > 0 ? fltmin2(interp(1, 0.1f, 10000, 1, pln.m_max), 1) : 0;
+        const float y_f = y - (z + l) / l * d, y_r = y + z / l * d;
+        h = interp(z, y_f, z + l, y_r, 0);
+        pitch = std::asin(fltlim((y_f - y_r) / l, -1, 1));
+    } else if (pln.gear_type > 2) {
+        const float n = pln.ngearZ - pln.cgZ, m = pln.mgearZ - pln.cgZ;
+        const float y_n = pln.cgY - pln.ngearY, y_m = pln.cgY - pln.mgearY;
+        // Legs at one station (refused for the centre of gravity): level.
+        h = m == n ? y_m : interp(m, y_m, n, y_n, 0);
+        pitch = m == n ? 0 : std::asin(fltlim((y_n - y_m) / (m - n), -1, 1));
+    } else {
+        return 0;
+    }
+    const float c = std::cos(pitch), s = std::sin(pitch);
+    float lowest = 0;
+    for (int st = 0; st <= 10; ++st)
+        for (int r = 0; r < 16; ++r)
+            lowest = fltmin2(lowest, h + (pln.body_Y[18][st][r] - pln.cgY) * c - (pln.body_Z[18][st][r] - pln.cgZ) * s);
+    return -lowest;
+}
+
+// What the aircraft stands on at rest: gear below the fuselage, main wheels
+// either side of the centre line. A larger "above" raises a wheel toward the
+// body, so the fuselage is cleared by a smaller one.
+void check_gear_stance()
+{
+    char why[400];
+    const int skids = pln.gear_type == 2;
+    const float below = fuselage_below_gear();
+    if (below > 0.05f) {
+        snprintf(why, sizeof why,
+                 "Its fuselage reaches %.1f ft below its %s: lower them at least %.1f ft (a smaller %s).",
+                 (double)below, skids ? "skids" : "wheels", (double)below,
+                 skids ? "Skid above" : "Main above and Nose above");
+        refuse(on(GEAR, skids ? "Skid above" : "Main above, Nose above"), why,
+               "Make the gear's legs longer on the Landing Gear screen, or raise the fuselage's cross-sections on the "
+               "Fuselage screen in Fabrex.",
+               "The airplane in question is:", pln.C_file);
+    }
+    if (pln.gear_type > 2 && pln.mgearX < 0.05f) {
+        refuse(on(GEAR, "Main beside"), "Its main wheels stand on its centre line: enter a larger Main beside.",
+               "At rest it would fall onto one side: enter how far out to each side the main wheels stand on the "
+               "Landing Gear screen in Fabrex.",
+               "The airplane in question is:", pln.C_file);
+    }
+}
+
 // In this order; the negative-drag check and the resting-attitude remark
 // need the airfoils and the gear, and stay with the load.
 void check_design()
@@ -133,39 +233,39 @@ void check_design()
     int piston_or_turbine = entype >= 1 && entype <= 3, jet = entype == 4 || entype == 5;
     const char* tail_types = "There are 2 different tail-types in Korvan: STABILIZER and STABILATOR.";
 
-    if (airplane && pln.Vno == 0) refuse("You entered a Vno of zero!", "You need to change this in Fabrex.", "", "");
-    if (airplane && pln.Vne == 0) refuse("You entered a Vne of zero!", "You need to change this in Fabrex.", "", "");
-    mass_check(pln.m_empty, "You have entered an empty weight of zero!", "an empty weight", "empty weight");
-    mass_check(pln.m_max, "You have entered a maximum weight of zero!", "a maximum weight", "maximum weight");
+    if (airplane && pln.Vno == 0) refuse("Viewpoint screen: Max rough air", "You entered a Vno of zero!", "You need to change this in Fabrex.", "", "");
+    if (airplane && pln.Vne == 0) refuse("Viewpoint screen: Never exceed", "You entered a Vne of zero!", "You need to change this in Fabrex.", "", "");
+    mass_check(pln.m_empty, "You have entered an empty weight of zero!", "an empty weight", "empty weight", "Empty");
+    mass_check(pln.m_max, "You have entered a maximum weight of zero!", "a maximum weight", "maximum weight", "Maximum");
     if ((entype == 1 || entype == 2) && pln.mpmax < 0.1f)
-        refuse("You have entered a maximum manifold pressure in Fabrex of 0!",
+        refuse(on(ENGINES, "Max MP"), "You have entered a maximum manifold pressure in Fabrex of 0!",
                "It is not possible for a reciprocating engine to operate at full power with zero manifold pressure!",
                "Enter a correct maximum manifold pressure in Fabrex... probably 29.9 for normally-aspirated engines.", "");
     for (int s = 1; s <= 10; ++s)
         if (pln.body_Z[18][s][0] == pln.body_Z[18][s - 1][0]) {
-            refuse("You have entered a fuselage with at least two sections at the same station!",
+            refuse("Fuselage screen", "You have entered a fuselage with at least two sections at the same station!",
                    "In other words, the longitudinal location of two fuselage cross-sections is the same.",
                    "This is not tenable for the aerodynamics/hydrodynamics flight model.", "Please chnage this in Fabrex.");
             break;
         }
     if (pln.paneltype == 2 && (pln.supptype == 3 || pln.supptype == 6))
-        refuse("You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL.",
+        refuse("Panel screen", "You have indicated in 'Fabrex' that this aircraft has a GLASS PANEL.",
                "However, you have selected either the Argus or weather-radar as the equipment option.",
                "The glass panel contains all the information of both the Argus and weather radar systems.",
                "Therefore you need to change your equipment type to some other option.");
     if (pln.m_empty > pln.m_max)
-        refuse("You have selected an empty weight that is greater than the maximum weight for this airplane!",
+        refuse(on(WEIGHTS, "Empty, Maximum"), "You have selected an empty weight that is greater than the maximum weight for this airplane!",
                "Go into Fabrex and set the empty weight to less than the maximum weight!", "The airplane in question is:",
                pln.C_file);
     if (pln.hstabtype == 1 && pln.hstbtrimmax > 0.01f)
-        refuse(tail_types, "You select the tail type for your airplane in the Fabrex Horizontal Stabilizer screen.",
+        refuse(part_fields(10, "Type, Trim travel"), tail_types, "You select the tail type for your airplane in the Fabrex Horizontal Stabilizer screen.",
                "If you select a tail-type of STABILATOR, you may NOT enter a STABILIZER trim. (Trim is automatically set as a fraction of the full travel).",
                "You have selected a trim, though. Go into Fabrex and set the STABILIZER trim to 0, or set the tail-type to STABILIZER.",
                3);
     if (pln.hstabtype == 1 && flown_part(10)) {
         for (int e = 0; e < pln.els[10]; ++e)
             if (pln.elev[10][e]) {
-                refuse(tail_types, "With STABILIZERS, an elevator moves for pitch control.",
+                refuse(part_fields(10, "Type"), tail_types, "With STABILIZERS, an elevator moves for pitch control.",
                        "With STABILATORS, the whole tail moves for pitch control.",
                        "You have selected elevators as being on a STABILATOR, which is not acceptable. Correct the design in Fabrex.",
                        3);
@@ -173,36 +273,36 @@ void check_design()
             }
     }
     if (pln.fusewash && (entype == 0 || jet))
-        refuse("You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
+        refuse("Fuselage screen: In propwash", "You have selected the fuselage as being in propwash, yet there are no propellers on this aircraft!",
                "This has me very confused.",
                "Select reciprocating or turboprop engines, or select the fuselage as NOT being in propwash.",
                "Do this in 'Fabrex'.");
     if (pln.vectEQ && piston_or_turbine && (pln.elevcyclic == 0 || pln.ailncyclic == 0) &&
         (pln.puffL == 0 || pln.puffM == 0))
-        refuse("This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
+        refuse("EXPERT: VTOL Controls screen", "This aircraft has vectored thrust, but does NOT have pitch and roll cyclic deflections or puffers!",
                "There will be no control authority in hover!", "Add pitch and roll cyclic deflections or add puffers.",
                "...or check the aircraft as being NON-VECTORED THRUST in Sectra, 'engines' menu.");
     if (pln.vectEQ && jet && (pln.puffL == 0 || pln.puffM == 0))
-        refuse("The puffer moments in pitch and roll are zero.",
+        refuse("EXPERT: VTOL Controls screen", "The puffer moments in pitch and roll are zero.",
                "This will not allow you to manuever the aircraft in pitch or roll.",
                "Put in some puffers for pitch and roll control....",
                "...you can use differential vectoring for rudder control.");
     if (airplane && !any_flying_surface())
-        refuse("This aircraft has no flying surfaces!", "You must have at least a stabilizer or something on the airplane!",
+        refuse(part_fields(5, "Semi-length, Root chord, Tip chord"), "This aircraft has no flying surfaces!", "You must have at least a stabilizer or something on the airplane!",
                "Put on a wing or stabilizer or something in Fabrex.", "");
     // Vertical surfaces alone (or one side only) give no stall speed.
     if (airplane && !left_lifting_surface())
-        refuse("This aircraft has no wing or horizontal stabilizer on each side!",
+        refuse(part_fields(5, "Semi-length, Root chord, Tip chord"), "This aircraft has no wing or horizontal stabilizer on each side!",
                "Vertical stabilizers alone cannot hold it up, so it has no stall speed.",
                "Put on a wing or horizontal stabilizer (left and right) in Fabrex.", "");
     if (!any_surface_area())
-        refuse("This aircraft has no fuselage and no flying surfaces at all!",
+        refuse("Fuselage screen", "This aircraft has no fuselage and no flying surfaces at all!",
                "Its mass cannot be spread over anything, so it cannot turn.",
                "Give it a fuselage or flying surfaces in Fabrex.", "");
     if (pln.vectEQ) {
         for (int i = 0; i < 4; ++i)
             if (std::fabs(pln.vertcant[i]) > 0.01f) {
-                refuse("This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
+                refuse(on(ENGINES, "Cant up"), "This aircraft has both vectored thrust and a canted engine! The trigonometry for this is not currently supported.",
                        "You must set the thrust-vectoring option OFF OR set the engine cants to ZERO in Fabrex.",
                        "Call customer support if niether of these options is feasible.", "");
                 break;
@@ -210,18 +310,19 @@ void check_design()
     }
     int varsweep = pln.varsweepEQ[4] || pln.varsweepEQ[6] || pln.varsweepEQ[8] || pln.varsweepEQ[10];
     if (pln.vectEQ && varsweep)
-        refuse("Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
+        refuse("EXPERT: VTOL Controls screen", "Aircraft has vectored thrust and variable-sweep wing or stabilizer!",
                "This is not allowed because the thrust vector and wing-sweep controls will overlap on the engine control console.",
                "Use vect thrust OR variable-sweep wings, not both.", "Correct the problem in Fabrex.");
     if (pln.autosweepEQ && !varsweep)
-        refuse("Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
+        refuse("EXPERT: Special Controls screen", "Your aircraft has been selected to have the wings and/or horizontal stabilizer sweep automatically ",
                "...yet neither the wings nor the horizontal stabilizer are selected for variable sweep!",
                "This is untenable.", "Correct the problem in Fabrex.");
     // Gear positions as the flight has them, from the centre of gravity.
     if (pln.gear_type == 2) {
         float skid = pln.skidZ - pln.cgZ;
         if (skid > 0 || skid + pln.skidl < 0)
-            refuse("The center of gravity is not between the front and back of the skid!",
+            refuse("Landing Gear screen: Skid behind, Skid length; Weight & Balance screen: CG behind",
+                   "The center of gravity is not between the front and back of the skid!",
                    "This will result in a machine that falls on it's nose or tail on the ground!", "", "");
     }
     if (pln.gear_type > 2) {
@@ -229,31 +330,33 @@ void check_design()
         // A nose wheel right at the centre of gravity would carry it all and
         // leave the mains without a spring.
         if ((n <= 0 && m <= 0) || (n >= 0 && m >= 0))
-            refuse("The center of gravity is not between the nose gear and the main gear!",
+            refuse("Landing Gear screen: Nose behind, Main behind; Weight & Balance screen: CG behind",
+                   "The center of gravity is not between the nose gear and the main gear!",
                    "This will result in a plane that falls on it's nose or tail on the ground!",
                    "Keep the CG between the landing gear by using 'Fabrex' to enter the gear and CG in the right place", "");
     }
+    check_gear_stance();
     const char* rpm_help =
         "That is not possible. Go back into Fabrex, select the 'Engine' screen, and enter the engine rpm data.";
     if (piston_or_turbine && pln.omegamin > pln.omegamax)
-        refuse("You entered an idle rpm greater then the maximum engine rpm in Fabrex!", rpm_help,
+        refuse(on(ENGINES, "Idle RPM, Max RPM"), "You entered an idle rpm greater then the maximum engine rpm in Fabrex!", rpm_help,
                "The airplane in question is:", pln.C_file);
     if (piston_or_turbine && pln.omegamax <= 0)
-        refuse("You entered a maximum engine rpm of zero in Fabrex!", rpm_help, "The airplane in question is:",
+        refuse(on(ENGINES, "Max RPM"), "You entered a maximum engine rpm of zero in Fabrex!", rpm_help, "The airplane in question is:",
                pln.C_file);
     if (piston_or_turbine && pln.pmax * HP_W < 1)
-        refuse("You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!",
+        refuse(on(ENGINES, "Power"), "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!",
                "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a jet, enter that as the engine type.",
                "The airplane in question is:", pln.C_file);
     if (jet && pln.tmax * LBF_N < 1)
-        refuse("You requested a jet engine in Fabrex, but have entered an engine thrust of zero!",
+        refuse(on(ENGINES, "Thrust"), "You requested a jet engine in Fabrex, but have entered an engine thrust of zero!",
                "This is not good. To fly a glider, enter a number of engines of ZERO. To fly a prop plane, enter that as the engine type.",
                "The airplane in question is:", pln.C_file);
     if (pln.is_heli && jet)
-        refuse("You are using a jet engine on this helicopter!", "Helicopters may use reciprocating or turboprop engines only.",
+        refuse(on(ENGINES, "Engine type"), "You are using a jet engine on this helicopter!", "Helicopters may use reciprocating or turboprop engines only.",
                "Generate a turboprop engine in Sectra, and select that engine for your helicopter in Fabrex.", "");
     if (pln.is_heli && entype == 0)
-        refuse("You have selected no engines for your helicopter!",
+        refuse(on(ENGINES, "Engines"), "You have selected no engines for your helicopter!",
                "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
 }
 } // namespace
@@ -266,6 +369,7 @@ plane_refusal unflyable_refusal(const char* why)
     copy_bounded(r.line[2], "The flight model cannot fly it: correct the design in Fabrex.", 400);
     snprintf(r.line[3], sizeof r.line[3], "The airplane in question is: %.360s", pln.C_file);
     r.reason = 1;
+    r.where[0] = 0;
     return r;
 }
 
@@ -282,6 +386,23 @@ int plane_refusals(plane_refusal* out)
     check_design();
     if (const char* why = plane_cross_fault()) refuse_unflyable(why);
     return found;
+}
+
+int plane_notices(plane_refusal* out)
+{
+    found_at = out;
+    found = 0;
+    if (pln.numen > 0 && pln.entype != 0 && !(pln.m_fuel > 0))
+        refuse(on(WEIGHTS, "Fuel"), "This aircraft has 0 lb of fuel, so its engines never run: enter the fuel it carries.",
+               "Enter the Fuel on the Weight & Balance screen in Fabrex.", "",
+               "I will let you go flying, but only as a glider.");
+    return found;
+}
+
+void refusal_entry(const plane_refusal& r, char* out, size_t n)
+{
+    if (r.where[0]) snprintf(out, n, "%s (%s)", r.line[r.reason], r.where);
+    else snprintf(out, n, "%s", r.line[r.reason]);
 }
 
 const plane_refusal* first_plane_refusal()

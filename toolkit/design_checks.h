@@ -4,11 +4,16 @@
 // first. The trial flight's verdict is the simulator's alone.
 #pragma once
 
-// One refusal: the four lines of the load's notice, and which of them says
-// what is wrong (the one Fabrex lists).
+#include <cstddef>
+
+// One refusal: the four lines of the load's notice, which of them says what
+// is wrong (the one Fabrex lists), and where in Fabrex it is mended: the
+// screens and fields as they are named there, "Landing Gear screen: Main
+// above, Nose above; Fuselage screen" ("" when the reason names them).
 struct plane_refusal {
     char line[4][400];
     int reason;
+    char where[200];
 };
 const int MAX_REFUSALS = 96;
 
@@ -16,6 +21,14 @@ const int MAX_REFUSALS = 96;
 // value outside its range alone (nothing else can be judged on it), else the
 // load's checks, then the rules across fields. Returns how many.
 int plane_refusals(plane_refusal* found);
+
+// What the load tells of a design it takes, in the same form: an engine
+// with no fuel. Returns how many.
+int plane_notices(plane_refusal* found);
+
+// Fabrex's entry for a refusal or notice: its reason, then where it is
+// mended in brackets.
+void refusal_entry(const plane_refusal& r, char* out, size_t n);
 
 // The first refusal, or 0 when the load takes the design up to its trial
 // flight; and its reason alone.

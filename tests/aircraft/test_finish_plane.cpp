@@ -10,6 +10,7 @@
 #include "toolkit/plane_record.h"
 
 #include <cmath>
+#include <regex>
 #include <cstdio>
 
 namespace {
@@ -133,13 +134,15 @@ TEST_F(FinishPlane, ExcessiveRestingAttitudeIsANoticeAndTheLoadGoesOn)
         {-5.4f * std::sin(31 * con.degtorad), 31, 1},
         {-5.4f * std::sin(29 * con.degtorad), 29, 0},
         {5.4f * std::sin(31 * con.degtorad), 329, 1},
-        // Beyond the wheelbase: held at straight up, never a NaN.
-        {-10, 90, 1},
     };
     for (const auto& c : cases) {
         caught_alerts.clear();
         trainer();
         pln.ngearY = c.nose_y_ft;
+        // The fuselage raised clear of the runway at that attitude: a tail or
+        // nose through it is refused before the attitude is found.
+        for (int st = 0; st <= 10; ++st)
+            for (int r = 0; r < 16; ++r) pln.body_Y[18][st][r] += 12;
         load();
         SCOPED_TRACE(c.attitude);
         EXPECT_NEAR(pln.the_eqlbm, c.attitude, 1e-2);
@@ -156,6 +159,15 @@ TEST_F(FinishPlane, ExcessiveRestingAttitudeIsANoticeAndTheLoadGoesOn)
         }
         EXPECT_GT(msc.est_Vs, 20);
     }
+    // Beyond the wheelbase: stood straight up on its nose wheel, its tail
+    // far through the runway, told in a number (never a NaN).
+    caught_alerts.clear();
+    trainer();
+    pln.ngearY = -10;
+    load();
+    ASSERT_EQ(caught_alerts.size(), 1u);
+    const std::regex told("^Its fuselage reaches [0-9]+\\.[0-9] ft below its wheels");
+    EXPECT_TRUE(std::regex_search(caught_alerts[0], told)) << caught_alerts[0];
 }
 
 TEST_F(FinishPlane, StallSpeedEstimate)

@@ -145,6 +145,15 @@ std::string joined(const std::vector<std::string>& v)
     for (const std::string& s : v) all += s + "\n";
     return all;
 }
+
+// A new aircraft's Weight & Balance and Landing Gear screens filled in, as a
+// designer does first: its notice then has room for what a test is about.
+void weighed_and_on_its_gear()
+{
+    pln.m_empty = 1450, pln.m_max = 2300, pln.m_fuel = 250;
+    pln.ngearZ = -4, pln.mgearZ = 3, pln.mgearX = 4;
+    pln.ngearY = pln.mgearY = -4;
+}
 } // namespace
 
 // A new aircraft of either mode and the bundled trainer: every number on
@@ -179,6 +188,7 @@ TEST_F(Designer, AHelicoptersRpmIsItsMainRotors)
 {
     APPLICATION_handlemenu(511);
     ASSERT_EQ(pln.is_heli, 1);
+    weighed_and_on_its_gear();
     const size_t rpm = offsetof(planestruct, omegamax);
     float x, y;
     value_at(205, rpm, &x, &y);
@@ -276,6 +286,7 @@ TEST_F(Designer, ThePanelNeverMakesARowOfFourWideInstruments)
 
     // A panel of four wide instruments from an older file is saved with the
     // same words, and opens again.
+    weighed_and_on_its_gear();
     pln.ins_of_loc[4] = 5;
     pln.ins_of_loc[5] = 0;
     std::vector<std::string> saved, opened;
@@ -316,10 +327,12 @@ TEST_F(Designer, ADesignBreakingARuleAcrossFieldsIsSavedAndOpensWithTheRule)
     int n = 0, broken = 0;
     for (const auto& c : cases) {
         const std::string name = "Rule" + std::to_string(++n) + ".acf";
-        if (c.heli)
+        if (c.heli) {
             APPLICATION_handlemenu(511);
-        else
+            weighed_and_on_its_gear();
+        } else {
             open_trainer_as(name);
+        }
         ASSERT_EQ(plane_cross_fault(), nullptr) << c.what;
         c.set();
         const char* why = plane_cross_fault();
@@ -376,11 +389,14 @@ void saves_and_opens(const std::string& what, int up)
 {
     const char* why = plane_range_fault();
     const std::string rule = why ? why : "";
+    // A design taken may still be told of (no fuel).
+    static plane_refusal notices[MAX_REFUSALS];
+    const bool told = why || plane_notices(notices) > 0;
     std::vector<std::string> saved, opened;
     save_and_open("Ends.acf", &saved, &opened);
     EXPECT_STREQ(pln.C_file, "Ends.acf") << what << " at its " << (up ? "top" : "bottom") << "\n" << joined(opened);
     EXPECT_EQ(opened, saved) << what << " at its " << (up ? "top" : "bottom");
-    EXPECT_EQ(saved.size(), why ? 1u : 0u) << what << "\n" << joined(saved);
+    EXPECT_EQ(saved.size(), told ? 1u : 0u) << what << "\n" << joined(saved);
     if (why && !saved.empty()) {
         EXPECT_NE(saved[0].find(rule), std::string::npos) << what;
     }
@@ -443,8 +459,11 @@ TEST_F(Designer, TheSaveNoticeListsEveryReasonTheLoadRefusesFor)
         std::vector<std::string> saved, opened;
         save_and_open(name, &saved, &opened);
         EXPECT_EQ(opened, saved) << row.what;
-        ASSERT_EQ(saved.size(), row.reasons.empty() ? 0u : 1u) << row.what << "\n" << joined(saved);
-        if (!saved.empty()) EXPECT_TRUE(lists_exactly(saved[0], row.reasons)) << row.what << "\n" << saved[0];
+        ASSERT_EQ(saved.size(), row.reasons.empty() && row.notices.empty() ? 0u : 1u) << row.what << "\n"
+                                                                                  << joined(saved);
+        if (!saved.empty()) {
+            EXPECT_TRUE(lists_exactly(saved[0], row.reasons, row.notices)) << row.what << "\n" << saved[0];
+        }
     }
     pln.is_heli = 0;
 }
@@ -455,8 +474,8 @@ TEST_F(Designer, ANoticeTooShortForEveryReasonSaysHowManyMore)
 {
     APPLICATION_handlemenu(510);
     for (int p = 4; p <= 13; ++p) pln.semilen[p] = 5;   // surfaces without chords
-    static plane_refusal found[MAX_REFUSALS];
-    const int n = plane_refusals(found);
+    static plane_refusal found[MAX_REFUSALS], notices[MAX_REFUSALS];
+    const int n = plane_refusals(found), told = plane_notices(notices);
     std::vector<std::string> saved, opened;
     save_and_open("Many.acf", &saved, &opened);
     ASSERT_EQ(saved.size(), 1u);
@@ -465,5 +484,6 @@ TEST_F(Designer, ANoticeTooShortForEveryReasonSaysHowManyMore)
     while (shown < n && saved[0].find(found[shown].line[found[shown].reason]) != std::string::npos) ++shown;
     ASSERT_GT(shown, 10);
     ASSERT_LT(shown, n);
-    EXPECT_NE(saved[0].find(" And " + std::to_string(n - shown) + " more."), std::string::npos) << saved[0];
+    // The reasons not shown and what the load would tell besides (no fuel).
+    EXPECT_NE(saved[0].find(" And " + std::to_string(n - shown + told) + " more."), std::string::npos) << saved[0];
 }

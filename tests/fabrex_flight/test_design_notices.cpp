@@ -1,5 +1,6 @@
 // The simulator's load refuses, before any flight, exactly the designs that
-// Fabrex saves with a notice, and tells the first reason that notice lists
+// Fabrex saves with reasons in its notice, and tells the first reason that
+// notice lists, or, taking one, what it tells besides
 // (Fabrex's side of the table: tests/fabrex).
 #include "tests/bad_input/flyable_support.h"
 #include "tests/support/design_notices.h"
@@ -28,7 +29,9 @@ TEST(DesignNotices, TheLoadRefusesWhatFabrexTellsWithItsFirstReason)
         if (row.change) row.change();
         const std::string notice = load_as_simulator(path);
         if (row.reasons.empty()) {
-            EXPECT_EQ(notice, "") << row.what;
+            // A design taken is told of with the notice Fabrex lists.
+            if (row.notices.empty()) EXPECT_EQ(notice, "") << row.what;
+            else EXPECT_NE(notice.find(row.notices[0]), std::string::npos) << row.what << "\n" << notice;
             continue;
         }
         EXPECT_NE(notice.find(row.reasons[0]), std::string::npos) << row.what << "\n" << notice;

@@ -10,6 +10,7 @@
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_file.h"
 #include "toolkit/plane_record.h"
 
 #include <cmath>
@@ -18,17 +19,29 @@
 #include <string>
 #include <unistd.h>
 
-TEST_F(FlightTest, ANewAircraftFromTheDefaultLoadsAndFlies)
+namespace {
+// The new aircraft saved at `path` (with `change` made to it), loaded as the
+// simulator loads it; the file is removed after.
+void load_saved(const std::string& path, void (*change)() = nullptr)
 {
     copy_bounded(app_path, PROGRAM_DIR "/", 400);
-    const std::string path = ::testing::TempDir() + "New_" + std::to_string(getpid()) + ".acf";
+    pln.is_heli = 0;
     ASSERT_EQ(save_new_aircraft(path.c_str()), 1);
-
+    if (change) {
+        change();
+        ASSERT_EQ(write_plane_file(path.c_str()), 1);
+    }
     memset(&pln, 0, sizeof pln);
     copy_bounded(pln.C_file, "New.acf", 400);
     copy_bounded(pln.C_path, path.c_str(), 400);
     load_plane();
     std::remove(path.c_str());
+}
+} // namespace
+
+TEST_F(FlightTest, ANewAircraftFromTheDefaultLoadsAndFlies)
+{
+    load_saved(::testing::TempDir() + "New_" + std::to_string(getpid()) + ".acf");
     ASSERT_TRUE(flight_alerts.empty()) << flight_alerts[0];
     EXPECT_EQ(pln.semilen[4], pln.semilen[5]);   // the left wing came with it
 
@@ -46,4 +59,16 @@ TEST_F(FlightTest, ANewAircraftFromTheDefaultLoadsAndFlies)
     EXPECT_LT(std::fabs(flt.phi), 60);
     EXPECT_GT(flt.thrust[0], 0);
     EXPECT_TRUE(flight_alerts.empty());
+}
+
+// Without fuel its engine never runs: the simulator still takes it, and
+// says so once, in the words Fabrex lists at save.
+TEST_F(FlightTest, ANewAircraftWithoutFuelIsTakenWithANotice)
+{
+    load_saved(::testing::TempDir() + "Dry_" + std::to_string(getpid()) + ".acf", [] { pln.m_fuel = 0; });
+    ASSERT_EQ(flight_alerts.size(), 1u) << alert_text(flight_alerts);
+    EXPECT_EQ(flight_alerts[0].find("This aircraft has 0 lb of fuel, so its engines never run"), 0u)
+        << flight_alerts[0];
+    // Taken: the record is the file's, in the flight's units.
+    EXPECT_NEAR(pln.m_empty, 1450 * con.lbstokgs, 1);
 }

@@ -4,6 +4,14 @@
 
 namespace {
 const char* const MASS_NEEDED = "the flight model needs at least 2.205 lb (1 kg)!";
+const char* const NO_FUEL = "This aircraft has 0 lb of fuel, so its engines never run: enter the fuel it carries.";
+const char* const NO_TRACK = "Its main wheels stand on its centre line: enter a larger Main beside.";
+
+std::string below(const char* ft, const char* gear, const char* fields)
+{
+    return std::string("Its fuselage reaches ") + ft + " ft below its " + gear + ": lower them at least " + ft +
+           " ft (a smaller " + fields + ").";
+}
 
 // The trainer with no engines: no engine rule stands beside its masses.
 void glider()
@@ -23,17 +31,29 @@ const std::vector<design_row>& design_rows()
           "You have entered a maximum manifold pressure in Fabrex of 0!", "This aircraft has no flying surfaces!",
           "This aircraft has no wing or horizontal stabilizer on each side!",
           "The center of gravity is not between the nose gear and the main gear!",
+          below("3.0", "wheels", "Main above and Nose above"), NO_TRACK,
           "You entered a maximum engine rpm of zero in Fabrex!",
-          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"}},
+          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
+         {NO_FUEL}},
         {"File › New, helicopter", NEW_HELICOPTER, nullptr,
          {"The main rotor has a chord of zero.", "The main rotor has a radius of zero.",
           "The tail rotor has a chord of zero.", "The tail rotor has a radius of zero.",
           "You have entered an empty weight of zero!", "You have entered a maximum weight of zero!",
           "You have entered a maximum manifold pressure in Fabrex of 0!",
           "The center of gravity is not between the nose gear and the main gear!",
+          below("3.0", "wheels", "Main above and Nose above"), NO_TRACK,
           "You entered a maximum engine rpm of zero in Fabrex!",
-          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"}},
+          "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
+         {NO_FUEL}},
         {"the trainer", TRAINER, nullptr, {}},
+        {"the trainer, Main beside 0", TRAINER, [] { pln.mgearX = 0; }, {NO_TRACK}},
+        {"the trainer without fuel", TRAINER, [] { pln.m_fuel = 0; }, {}, {NO_FUEL}},
+        // Skids raised toward the body put the fuselage below them; lowered
+        // a foot, as the words say, it reaches a foot less low.
+        {"the helicopter, Skid above -2", HELICOPTER, [] { pln.skidY = -2; },
+         {below("1.1", "skids", "Skid above")}},
+        {"the helicopter, Skid above -3", HELICOPTER, [] { pln.skidY = -3; },
+         {below("0.1", "skids", "Skid above")}},
         {"the trainer, propeller chord 0", TRAINER, [] { pln.Croot[0] = 0; }, {"The propeller 1 has a chord of zero."}},
         {"the trainer, Vno 0", TRAINER, [] { pln.Vno = 0; }, {"You entered a Vno of zero!"}},
         {"the helicopter", HELICOPTER, nullptr, {}},
@@ -76,17 +96,44 @@ const std::vector<design_row>& design_rows()
 const char* const NOTICE_HEADING =
     "This aircraft has an unflyable design! Korvan will refuse to fly it until these are mended here in Fabrex:";
 
-bool lists_exactly(const std::string& notice, const std::vector<std::string>& reasons)
+bool lists_exactly(const std::string& notice, const std::vector<std::string>& reasons,
+                   const std::vector<std::string>& notices)
 {
+    struct told {
+        std::string text;
+        bool where;
+    };
+    std::vector<told> all;
+    if (!reasons.empty()) all.push_back({NOTICE_HEADING, false});
+    for (const std::string& r : reasons) all.push_back({r, true});
+    if (!notices.empty())
+        all.push_back({reasons.empty() ? "Korvan will fly this aircraft, but:" : "Korvan will also tell:", false});
+    for (const std::string& n : notices) all.push_back({n, true});
     std::string rest = notice;
-    std::vector<std::string> told = {NOTICE_HEADING};
-    told.insert(told.end(), reasons.begin(), reasons.end());
-    size_t at = 0;
-    for (const std::string& r : told) {
-        size_t found = rest.find(r, at);
-        if (found == std::string::npos) return false;
-        rest.erase(found, r.size());
+    size_t at = 0, shown = 0;
+    for (const told& t : all) {
+        size_t found = rest.find(t.text, at);
+        if (found == std::string::npos) break;
+        size_t end = found + t.text.size();
+        // Where it is mended, " (... screen ...)", unless the next names
+        // the same place.
+        if (t.where && rest.compare(end, 2, " (") == 0) {
+            size_t close = rest.find(')', end);
+            if (close == std::string::npos || rest.substr(end, close - end).find(" screen") == std::string::npos)
+                return false;
+            end = close + 1;
+        }
+        rest.erase(found, end - found);
         at = found;
+        ++shown;
+    }
+    if (shown < all.size()) {
+        size_t left = 0;   // the reasons and notices not shown; headings are not counted
+        for (size_t k = shown; k < all.size(); ++k) left += all[k].where;
+        const std::string more = " And " + std::to_string(left) + " more.";
+        size_t found = rest.find(more);
+        if (shown == 0 || found == std::string::npos) return false;
+        rest.erase(found, more.size());
     }
     return rest.find_first_not_of(" \n") == std::string::npos;
 }

@@ -1,0 +1,215 @@
+// A designer begins with File › New and mends only what Fabrex's notice at
+// save names, field by field, until Fabrex saves without a word: the
+// simulator then takes the aircraft, it stands on the runway, and the load's
+// verdict does not hang on the random numbers drawn before it.
+#include "tests/bad_input/flyable_support.h"
+#include "tests/flight/flight_fixture.h"
+
+#include "aircraft_editor/default_plane.h"
+#include "aircraft_editor/editor.h"
+#include "flight/FLTCALC.h"
+#include "flight/start_placement.h"
+#include "records/flight_state.h"
+#include "records/settings_and_recordings.h"
+#include "toolkit/HL_FUNCT.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/plane_file.h"
+#include "toolkit/plane_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+// What the designer enters in a field a notice names, for an airplane and
+// for a helicopter (file units). A height the words ask to make smaller is
+// made smaller by what they say, and half a foot more.
+struct entry_fix {
+    const char* screen;
+    const char* field;
+    float plane, heli;
+    void (*enter)(float);   // the value, or by how much to make it smaller
+};
+const float BY_THE_WORDS = -1e9f;
+const entry_fix fixes[] = {
+    {"Viewpoint", "Max rough air", 125, 0, [](float v) { pln.Vno = v; }},
+    {"Viewpoint", "Never exceed", 160, 102, [](float v) { pln.Vne = v; }},
+    {"Propellers", "Radius", 3.1f, 0, [](float v) { pln.semilen[0] = v; }},
+    {"Propellers", "Blade chord", 0.5f, 0, [](float v) { pln.Croot[0] = pln.Ctip[0] = v; }},
+    {"Main Rotor", "Radius", 0, 12.6f, [](float v) { pln.semilen[0] = v; }},
+    {"Main Rotor", "Blade chord", 0, 0.6f, [](float v) { pln.Croot[0] = pln.Ctip[0] = v; }},
+    {"Tail Rotor", "Radius", 0, 1.75f, [](float v) { pln.semilen[1] = v; }},
+    {"Tail Rotor", "Blade chord", 0, 0.35f, [](float v) { pln.Croot[1] = pln.Ctip[1] = v; }},
+    {"Wing 1", "Semi-length", 17.5f, 0, [](float v) { pln.semilen[5] = v; }},
+    {"Wing 1", "Root chord", 5, 0, [](float v) { pln.Croot[5] = v; }},
+    {"Wing 1", "Tip chord", 5, 0, [](float v) { pln.Ctip[5] = v; }},
+    {"Engines", "Max MP", 29.5f, 25, [](float v) { pln.mpmax = v; }},
+    {"Engines", "Max RPM", 2700, 530, [](float v) { pln.omegamax = v; }},
+    {"Engines", "Power", 160, 145, [](float v) { pln.pmax = v; }},
+    {"Weight & Balance", "Empty", 1450, 880, [](float v) { pln.m_empty = v; }},
+    {"Weight & Balance", "Maximum", 2300, 1370, [](float v) { pln.m_max = v; }},
+    {"Weight & Balance", "Fuel", 252, 120, [](float v) { pln.m_fuel = v; }},
+    {"Weight & Balance", "CG behind", 0, 0, [](float v) { pln.cgZ = v; }},
+    {"Landing Gear", "Nose behind", -4, -4, [](float v) { pln.ngearZ = v; }},
+    {"Landing Gear", "Main behind", 2, 3, [](float v) { pln.mgearZ = v; }},
+    {"Landing Gear", "Main beside", 4, 4, [](float v) { pln.mgearX = v; }},
+    {"Landing Gear", "Main above", BY_THE_WORDS, BY_THE_WORDS, [](float by) { pln.mgearY -= by; }},
+    {"Landing Gear", "Nose above", BY_THE_WORDS, BY_THE_WORDS, [](float by) { pln.ngearY -= by; }},
+};
+
+// The notice Fabrex shows as it saves the aircraft being edited; "" when
+// none.
+std::string notice_at_save(const std::string& path)
+{
+    copy_bounded(pln.C_file, "New.acf", 400);
+    copy_bounded(pln.C_path, path.c_str(), 400);
+    EXPECT_EQ(write_plane_file(path.c_str()), 1);
+    char lines[4][400];
+    if (!fabrex::design_notice(lines)) return "";
+    return std::string(lines[0]) + "\n\n" + lines[1] + "\n\n" + lines[2] + "\n\n" + lines[3];
+}
+
+// Enters what each "(Screen screen: Field, Field; ...)" of the notice names.
+void mend_as_told(const std::string& notice, int heli)
+{
+    std::smatch by;
+    const float smaller =
+        std::regex_search(notice, by, std::regex("lower them at least ([0-9.]+) ft")) ? std::stof(by[1]) + 0.5f : 0;
+    const std::regex where("\\(([^()]*screen[^()]*)\\)"), screen("([^:;]+) screen(: ([^;]*))?");
+    for (auto w = std::sregex_iterator(notice.begin(), notice.end(), where); w != std::sregex_iterator(); ++w) {
+        const std::string named = (*w)[1];
+        for (auto s = std::sregex_iterator(named.begin(), named.end(), screen); s != std::sregex_iterator(); ++s) {
+            std::string title = std::regex_replace((*s)[1].str(), std::regex("^ +"), ""), fields = (*s)[3];
+            std::regex field("[^,]+");
+            for (auto f = std::sregex_iterator(fields.begin(), fields.end(), field); f != std::sregex_iterator(); ++f) {
+                const std::string name = std::regex_replace(f->str(), std::regex("^ +| +$"), "");
+                const entry_fix* fix = nullptr;
+                for (const entry_fix& e : fixes)
+                    if (title == e.screen && name == e.field) fix = &e;
+                if (!fix) {
+                    ADD_FAILURE() << "no value for \"" << name << "\" on the " << title << " screen:\n" << notice;
+                    continue;
+                }
+                const float value = heli ? fix->heli : fix->plane;
+                fix->enter(value == BY_THE_WORDS ? smaller : value);
+            }
+        }
+    }
+    fabrex::derive_fields();   // the editor's frame, before the next save
+}
+
+// File › New in the mode, worked through its notices at save (each round
+// mends what one notice shows); the rounds it took (0 when the notices never
+// ran out), and all they said.
+int worked_through(int heli, const std::string& path, std::string* told = nullptr)
+{
+    clear_flight_world();   // the constants the editor's round bodies are drawn with
+    pln.is_heli = heli;
+    fabrex::baseplane_record("New.acf", "New.acf");
+    fabrex::derive_fields();
+    for (int round = 1; round <= 5; ++round) {
+        const std::string notice = notice_at_save(path);
+        if (told) *told += notice + "\n";
+        if (notice.empty()) return round;
+        mend_as_told(notice, heli);
+    }
+    return 0;
+}
+
+// The loaded aircraft on the runway at idle, `seconds`: "" when it stands
+// there, neither crashed nor tipped nor run off.
+std::string stands(float seconds)
+{
+    fresh_world(0);
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 0, set.cus_v = 0;
+    set_fltvars(10);
+    const double X = flt.X, Z = flt.Z;
+    float bank = 0, pitch = 0;
+    for (int frame = 0; frame < (int)(seconds / PRD_MAX); ++frame) {
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+        msc.prd = PRD_MAX;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+        if (!notices.empty()) return notices[0];
+        bank = std::fmax(bank, std::fabs(flt.phi));
+        pitch = std::fmax(pitch, std::fabs(fltwrap(flt.the, -180, 180)));
+    }
+    const double moved = std::hypot(flt.X - X, flt.Z - Z);
+    if (bank > 15 || pitch > 20 || moved > 5)
+        return "bank " + std::to_string(bank) + ", pitch " + std::to_string(pitch) + ", moved " +
+               std::to_string(moved) + " m";
+    return "";
+}
+} // namespace
+
+// The notices name the gear's height and track and the fuel (told, not
+// refused); mending what each entry names reaches a notice-free save within
+// a few rounds, and the simulator takes and stands that aircraft.
+TEST(NewByNotices, FileNewWorkedThroughByItsNoticesAloneIsTakenAndStands)
+{
+    for (int heli : {0, 1}) {
+        const std::string path = flyable_scratch("ByNotices") + (heli ? "/Heli.acf" : "/Plane.acf");
+        std::string told;
+        const int rounds = worked_through(heli, path, &told);
+        SCOPED_TRACE(heli ? "helicopter" : "airplane");
+        EXPECT_NE(told.find("(Landing Gear screen: Main above, Nose above)"), std::string::npos)
+            << told;
+        EXPECT_NE(told.find("(Landing Gear screen: Main beside)"), std::string::npos) << told;
+        EXPECT_NE(told.find("engines never run: enter the fuel it carries. (Weight & Balance screen: Fuel)"),
+                  std::string::npos)
+            << told;
+        ASSERT_GT(rounds, 0) << "the notices never ran out";
+        EXPECT_LE(rounds, 4);   // three notices mended, then a save without one
+        ASSERT_EQ(load_as_simulator(path), "");
+        EXPECT_EQ(stands(10), "");
+    }
+}
+
+// Following the advice by a foot brings the fuselage a foot nearer clearing
+// its wheels; the other way it reaches lower.
+TEST(NewByNotices, TheGearHeightAdviceLowersTheWheels)
+{
+    const std::string path = flyable_scratch("ByNotices") + "/Gear.acf";
+    ASSERT_GT(worked_through(0, path), 0);
+    const float clear = pln.mgearY;
+    auto below = [&](float main_above) {
+        pln.mgearY = pln.ngearY = main_above;
+        std::smatch m;
+        const std::string notice = notice_at_save(path);
+        if (!std::regex_search(notice, m, std::regex("fuselage reaches ([0-9.]+) ft below its wheels"))) return 0.0f;
+        return std::stof(m[1]);
+    };
+    const float at = clear + 2.5f;
+    ASSERT_GT(below(at), 1.5f);
+    EXPECT_NEAR(below(at - 1), below(at) - 1, 0.051f);
+    EXPECT_NEAR(below(at + 1), below(at) + 1, 0.051f);
+}
+
+// The simulator's verdict on one file is the same whatever random state the
+// program is in when it loads it: the New aircraft worked through, and that
+// helicopter on main wheels 0.2 ft and 1 ft either side of its centre line,
+// whose roll at full throttle the hover wander's random rates once decided.
+TEST(NewByNotices, TheNewAircraftLoadedWithTenSeedsGetOneVerdictEach)
+{
+    const struct {
+        int heli;
+        float beside;   // Main beside, ft; 0: as worked through
+    } designs[] = {{0, 0}, {1, 0}, {1, 0.2f}, {1, 1}};
+    for (const auto& d : designs) {
+        const std::string path = flyable_scratch("ByNotices") + "/Seeds.acf";
+        ASSERT_GT(worked_through(d.heli, path), 0);
+        if (d.beside) pln.mgearX = d.beside;
+        const planestruct filed = pln;
+        std::set<std::string> verdicts;
+        for (unsigned int seed = 1; seed <= 10; ++seed) {
+            pln = filed;
+            toolkit_srand(seed);
+            verdicts.insert(load_as_simulator(path));
+        }
+        EXPECT_EQ(verdicts.size(), 1u) << (d.heli ? "helicopter" : "airplane") << ", Main beside " << d.beside
+                                       << ":\n" << *verdicts.begin() << "\n" << *verdicts.rbegin();
+    }
+}
