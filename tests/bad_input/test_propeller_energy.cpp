@@ -1,7 +1,7 @@
 // No part of the aircraft adds energy to its flight that nothing pays for:
 // tumbled by the stick, designs the rules take gain no more energy than
 // their engine gives, their speed never jumps, their propeller windmills
-// without driving the air and keeps a finite speed.
+// without driving the flight and keeps a finite speed.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 
@@ -212,10 +212,12 @@ const Design designs[] = {
     {"Tail5x40lb", 5, 40, 0}, {"Tail5x100lb", 5, 100, 0},
 };
 // Still running away, in the airframe's turning rather than in the
-// propeller: spun past thousands of degrees a second, by the stick on a
-// 10-lb airframe's tail or by the puffers, the body rates grow beyond what
-// the frame's capped steps follow, and every number of the flight goes with
-// them (the propeller's speed is the first the check names).
+// propeller, whose speed is only the first number the check names: the
+// 10-lb airframe is thrown from 2 to 12 m/s within its first frame by the
+// trainer's propeller spinning from the start, outgrows six times the roll
+// damping its steps were counted for, and its roll rate doubles and turns
+// over at every step; the puffers spin the 20-lb airframe past 3,000 degrees
+// a second, past what even the cap of steps follows.
 const Design still_running_away[] = {
     {"Tail5x10lb", 5, 10, 0},
     {"Puffers20lb", 1, 20, 1e5f},
