@@ -353,15 +353,18 @@ void aprop(int eng, float X, float Y, float Z)
     // ring's wash is its own, renewed once its blades are done), so the flows
     // run back to back instead of each waiting on the look-up before it.
     blade_flow flows[8][4];
+    float wash_at_disc[8];
     for (int el = 0; el < els; ++el) {
         float dv_disc = flt.ringDVinc[eng][el] * 0.5f * translational;
         if (DVnormalGEO < 0) dv_disc *= 0.5f;
+        wash_at_disc[el] = dv_disc;
         float DVnormal = DVnormalGEO + dv_disc;
         float spin = flt.tac[eng] * get_wing_rarm(eng, el);
         for (int b = 0; b < 4; ++b) flows[el][b] = flow_of_blade(DVnormal, spin + inplane[b]);
     }
 
-    for (int el = 0; el < els; ++el) {
+    // One ring's blades into the sums; its thrust.
+    auto ring_forces = [&](int el, const blade_flow* ring) {
         if (set.cycout) dump_prop_element(eng, el);
         float radarm = get_wing_rarm(eng, el);
         float ringthrust = 0;
@@ -369,7 +372,7 @@ void aprop(int eng, float X, float Y, float Z)
         float reach = 0.3f * radarm;
 
         for (int bld = 1; bld <= 4; ++bld) {
-            const blade_flow& b = flows[el][bld - 1];
+            const blade_flow& b = ring[bld - 1];
             float pitch = pitch0 + cyclic[bld - 1];
             flt.v_el[eng][el] = b.v;
             flt.deldir[eng][el] = b.deldir;
@@ -401,6 +404,26 @@ void aprop(int eng, float X, float Y, float Z)
             add_side(sums, s_sc * T, Yp, Zp);
             add_axial(sums, c_sc * c_vc * T, Xp, Yp);
             add_normal(sums, c_sc * s_vc * T, Xp, Zp);
+        }
+        return ringthrust;
+    };
+
+    for (int el = 0; el < els; ++el) {
+        force_sums sums_before = sums;
+        float Dtq_before = Dtq, thrust_before = thrust;
+        float ringthrust = ring_forces(el, flows[el]);
+        // The wash is the momentum the ring's own thrust gave the air, and
+        // lags it: once the thrust turns against a wash it no longer makes
+        // (the flow reversed, the pitch reversed), the blades would take from
+        // that wash power that nothing put into it, and a windmilling
+        // propeller would drive the flight. Such a ring meets the free stream
+        // alone.
+        if (ringthrust * wash_at_disc[el] < 0) {
+            sums = sums_before, Dtq = Dtq_before, thrust = thrust_before;
+            blade_flow bare[4];
+            for (int b = 0; b < 4; ++b)
+                bare[b] = flow_of_blade(DVnormalGEO, flows[el][b].rotation);
+            ringthrust = ring_forces(el, bare);
         }
         flt.ringDVinc[eng][el] = dv_total(flt.ringDVinc[eng][el], ringthrust, pln.ringarea[eng][el], DVnormalGEO);
     }

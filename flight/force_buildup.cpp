@@ -144,6 +144,20 @@ void element_flow(int p, int el, const part_frame& f, float sin_di, float cos_di
     }
 }
 
+// A section turning about its span meets air whose angle changes along its
+// chord, and its moment resists the turn (thin-airfoil theory: -pi/8 of the
+// turn rate times the chord over the speed). Without it the section's own
+// moment, an elevator's for one, keeps working on a surface that turns with
+// it: a large tail spun by the stick drives the whole aircraft faster and
+// faster on energy nothing gives.
+float turning_cm(int p, int el, float sin_di, float cos_di)
+{
+    float v = flt.v_el[p][el];
+    if (!(v > 0)) return 0;
+    float turn = flt.Qrad * cos_di - flt.Rrad * sin_di;
+    return -0.125f * con.pi * turn * pln.mac[p][el] / v;
+}
+
 // An element's forces at its flow, with its control surfaces, into the sums;
 // its lift sheds downwash. A control's effect hangs on the part's stall flag,
 // which the part's previous element left.
@@ -156,7 +170,7 @@ void element_forces(int p, int el, const part_frame& f, float sin_di, float cos_
     if (TRACE) trace_induced(inc.induced, p, el);
 
     float lift, drag, momt;
-    float cl = F_el_force(inc.cl, inc.cd, inc.cm, lift, drag, momt, p, el);
+    float cl = F_el_force(inc.cl, inc.cd, inc.cm + turning_cm(p, el, sin_di, cos_di), lift, drag, momt, p, el);
     add_aero(sums, -drag, -lift * sin_di, lift * cos_di, f.X[el], f.Y[el], f.Z[el]);
     sums.M += momt * cos_di;
     sums.N -= momt * sin_di;

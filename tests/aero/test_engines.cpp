@@ -323,8 +323,11 @@ TEST_F(Engines, RotorInflowAndTranslationalLift)
 {
     pln.is_heli = 1;
     pln.entype = 3;
-    flt.tac[0] = 10;
-    float rs = 10 * get_wing_rarm(0, 0);
+    // Blades pitched to push the wash they meet.
+    const float tac = 300;
+    flt.tac[0] = tac;
+    flt.proppitch[0] = 10;
+    float rs = tac * get_wing_rarm(0, 0);
     struct {
         int heli;
         float knots, alpha, dv_disc;
@@ -341,6 +344,7 @@ TEST_F(Engines, RotorInflowAndTranslationalLift)
         float DVnormal = -std::tan(flt.deldir[0][0] * con.degtorad) * rs;
         float geo = c.alpha == 180 ? -flt.av : flt.av;
         EXPECT_NEAR(DVnormal - geo, c.dv_disc, 1e-3f) << c.heli << " at " << c.knots << " kt";
+        EXPECT_GT(flt.thrust[0], 0) << c.heli << " at " << c.knots << " kt";
     }
 }
 
@@ -499,4 +503,33 @@ TEST_F(Engines, OneCycleDumpWritesThePropellerAndJetLines)
     EXPECT_EQ(count(yen3 + "JET ENGINE" + std::string(87, '\xA5')), 1);
     EXPECT_EQ(count("   longitudinal thrust vector=0.00 deg. (0=full aft)"), 1);
     EXPECT_EQ(count("   THISfaxil="), 1);
+}
+
+// A windmilling propeller (the air drives its shaft) takes from the air no
+// more than its drag takes from the flight, whatever wash the rings still
+// remember: their thrust reversed by the pitch, the flow from behind or
+// across the disc, the blades slow or fast.
+TEST_F(Engines, AWindmillingPropellerNeverDrivesTheFlight)
+{
+    int windmilling = 0;
+    for (float av : {10.0f, 40.0f, 100.0f, 300.0f})
+        for (float tac : {5.0f, 50.0f, 200.0f, 600.0f, 1500.0f})
+            for (float alpha : {0.0f, 30.0f, 60.0f, 89.0f, 120.0f, 179.0f})
+                for (float wash : {0.0f, 30.0f, -30.0f})
+                    for (float pitch : {-15.0f, 0.0f, 20.0f}) {
+                        set_air(av, alpha, 0);
+                        flt.tac[0] = tac;
+                        flt.proppitch[0] = pitch;
+                        for (int el = 0; el < 8; ++el) flt.ringDVinc[0][el] = wash;
+                        clear_moments();
+                        aprop(0, pln.Xarm[0], pln.Yarm[0], pln.Zarm[0]);
+                        if (!(flt.Dtq[0] < 0)) continue;
+                        ++windmilling;
+                        float geo = av * std::cos(alpha * con.degtorad);
+                        float into_air = flt.Dtq[0] * tac - flt.thrust[0] * geo;
+                        EXPECT_GE(into_air, -1e-3f * std::fabs(flt.thrust[0] * geo))
+                            << av << " m/s, " << tac << " rad/s, alpha " << alpha << ", wash " << wash << ", pitch "
+                            << pitch << ": thrust " << flt.thrust[0] << ", drag torque " << flt.Dtq[0];
+                    }
+    EXPECT_GT(windmilling, 50);
 }
