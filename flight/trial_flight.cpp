@@ -69,7 +69,7 @@ const start starts[] = {
 // tanks empty, the empty mass alone; the engines still run there, on a last
 // drop of fuel that is not weighed.
 const float LAST_OF_THE_FUEL = 0.02f;   // kg: more than the engines run on
-const char* const TANKS_DRY = " with its tanks all but empty";
+const char* const TANKS_DRY = " at its empty weight, with no payload and its tanks all but empty";
 // An aircraft without gear never stands on a runway: the simulator starts it
 // on the final approach instead, 1.5 nm out on a 3 degree slope.
 const char* const ON_FINAL[] = {"on the final approach at idle", "on the final approach at full throttle"};

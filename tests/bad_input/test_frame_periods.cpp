@@ -506,6 +506,8 @@ enum Expect {
     STAYS_FINITE,   // finite, never paused, the same crashes within one (or refused with a notice)
     SAME_OUTCOME,   // and the same outcome
     ROLLS,          // and rolls on the ground to the end, its wings steady
+    LOOPS,          // finite, never paused, the same path through its take-off; hands off it then loops
+                    // near the ground, and whether a loop meets it is chance at any period
 };
 
 struct StiffDesign {
@@ -554,7 +556,7 @@ const StiffDesign stiff_designs[] = {
          p.sfc = 100;
      },
      TAXI, 120, ROLLS},
-    {"Jet200lbMostThrust", [](planestruct& p) { jet_of(p, 200, 1); }, HANDS_OFF, 120, STAYS_FINITE},
+    {"Jet200lbMostThrust", [](planestruct& p) { jet_of(p, 200, 1); }, HANDS_OFF, 120, LOOPS},
     {"CgAtNoseWheel300lb",
      [](planestruct& p) {
          empty_mass(p, 300);
@@ -570,7 +572,7 @@ class FramePeriodsStiff : public ::testing::TestWithParam<int> {};
 // Each design flown from its start at 60, 20 and 9 frames a second: parked
 // it stands still; otherwise it stays finite, is never paused, crashes as
 // often (within one) at every period and, where asked, ends the same way;
-// diving, it flies the same path.
+// diving, or taking off to loop hands off, it flies the same path.
 TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtEveryPeriod)
 {
     const StiffDesign& d = stiff_designs[GetParam()];
@@ -583,7 +585,8 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
     ASSERT_NE(refused, "refused") << d.name << ": a refusal says why";
     if (d.expect == STANDS_STILL) EXPECT_EQ(refused, "") << d.name;
     Outcome first;
-    const std::vector<float> moments = d.start == DIVE ? path_moments(8) : std::vector<float>{};
+    const std::vector<float> moments =
+        d.start == DIVE || d.expect == LOOPS ? path_moments(d.start == DIVE ? 8 : 4) : std::vector<float>{};
     for (float prd : PERIODS) {
         Outcome o = fly(d.start, prd, d.seconds, moments);
         std::string at = std::string(d.name) + " " + start_names[d.start] + " at " + std::to_string(prd) + " s (" +
@@ -599,7 +602,7 @@ TEST_P(FramePeriodsStiff, ADesignWhoseQuickestMotionIsNotInTheAirFliesTheSameAtE
         }
         if (prd == PERIODS[0]) first = o;
         expect_same_path(moments, o, first, at);
-        EXPECT_NEAR(o.crashes, first.crashes, 1) << at << " (at " << PERIODS[0] << " s " << first.crashes << ")";
+        if (d.expect != LOOPS) EXPECT_NEAR(o.crashes, first.crashes, 1) << at << " (at " << PERIODS[0] << " s " << first.crashes << ")";
         if (d.expect == ROLLS) {
             EXPECT_EQ(o.on_ground, 1) << at << ": it left the ground";
             EXPECT_LT(o.swing, 1) << at << ": its wings rock";

@@ -1064,7 +1064,7 @@ TEST(TrialFlight, TheTrialFliesTheTanksAllButEmptyAndADiveToVne)
              p.m_empty = 100, p.m_max = 1000, p.m_fuel = 900, p.m_jettison = 0;
              p.pmax = 40;
          },
-         "on the runway at idle with its tanks all but empty", 1},
+         "on the runway at idle at its empty weight, with no payload and its tanks all but empty", 1},
         {"a 10-lb glider on long wings in a dive",
          [](planestruct& p) {
              p.numen = 0, p.fusewash = 0;
