@@ -35,9 +35,8 @@ const float SECONDS = 4;
 // helicopter on wheels 0.9 ft either side of its centre line rolls over at
 // full throttle in ten seconds, on 0.5 ft in eight, 0.3 ft in six.
 const float SECONDS_AT_REST = 10;
-// Still: turned less than this in a second (degrees), moved less (m);
-// rolling away: faster than a walk (m/s).
-const float STILL_DEG = 0.05f, STILL_M = 0.01f, ROLLING_AWAY = 2;
+// Rolling away: faster than a walk (m/s); no longer at rest.
+const float ROLLING_AWAY = 2;
 // Every flight of the trial draws the same random numbers (the hover
 // wander's rates among them): the same file gets the same verdict whatever
 // the program drew before.
@@ -335,27 +334,6 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
     }
 }
 
-// Where a start at rest stood a second ago.
-struct standing {
-    float phi, the;
-    double X, Z;
-};
-
-// Past the airborne starts' length a start at rest goes on only while it
-// still stands: one rolling away down the runway is no longer at rest, one
-// that has stood stock still for a second has settled, and no slow roll-over
-// is coming.
-int rest_is_over(int frame, standing& still)
-{
-    const float t = frame * PRD;
-    if (t > SECONDS && std::fabs(flt.v) > ROLLING_AWAY) return 1;
-    if (frame % SECOND != 0) return 0;
-    const int settled = std::fabs(flt.phi - still.phi) < STILL_DEG && std::fabs(flt.the - still.the) < STILL_DEG &&
-                        std::fabs(flt.X - still.X) + std::fabs(flt.Z - still.Z) < STILL_M;
-    still = {flt.phi, flt.the, flt.X, flt.Z};
-    return t > SECONDS && settled;
-}
-
 // Puts the aircraft at height y (m) over the middle of the laid world, at
 // speed v, the ground or the sea under it, and flies it; in the air the
 // stick and pedals go to their ends and back. 0 when it stays finite and in
@@ -392,7 +370,6 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     int at_rest = v == 0;
 
     int frames = (int)std::lround((at_rest ? SECONDS_AT_REST : SECONDS) / PRD);
-    standing still = {flt.phi, flt.the, flt.X, flt.Z};
     for (int frame = 1; frame <= frames; ++frame) {
         // The throttle is asked for; it follows with the flight's lag.
         for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
@@ -435,7 +412,11 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
             crash_at_rest(name, water, why, sizeof why);
             return why;
         }
-        if (at_rest && rest_is_over(frame, still)) break;
+        // One rolling away down the runway on its wheels is no longer at
+        // rest; one thrown off them is, until it comes down. One that seems
+        // to stand still may be tipping too slowly to see yet: it flies the
+        // whole start.
+        if (at_rest && frame * PRD > SECONDS && flt.onground && std::fabs(flt.v) > ROLLING_AWAY) break;
     }
     return nullptr;
 }

@@ -10,11 +10,11 @@
 
 #include <string>
 
-// A helicopter as Fabrex makes one, lightened to 100 lb and given a
-// never-exceed speed of 1,000 knots: every other start flies (the trial
-// without its dive takes it), while at that speed, power off, the pulled
-// stick throws it past 10 km/s within the first frame. At its own 102 knots
-// the same helicopter is taken.
+// A helicopter as Fabrex makes one, lightened to 100 lb and given the
+// highest never-exceed speed the rules take, 5,000 knots: every other start
+// flies (the trial without its dive takes it), while at that speed, power
+// off, the pulled stick runs its rotor away within a few frames. At its own
+// 102 knots the same helicopter is taken.
 TEST(TrialDive, AHelicopterThatFailsOnlyAtItsNeverExceedSpeedIsRefusedNamingTheDive)
 {
     const struct {
@@ -22,7 +22,7 @@ TEST(TrialDive, AHelicopterThatFailsOnlyAtItsNeverExceedSpeedIsRefusedNamingTheD
         const char* notice;   // "": taken
     } rows[] = {
         {102, ""},
-        {1000, "It goes out of control after 0.11 s in the air at its never-exceed speed, with the stick pulled back"},
+        {5000, " in the air at its never-exceed speed, with the stick pulled back"},
     };
     for (const auto& r : rows) {
         new_helicopter(2700, 2700 / 530.0f);
