@@ -26,10 +26,12 @@ const float STEP_RATE = 1.0f;
 const float SPRING_MARGIN = 2.0f;
 // On the water the hull's heave and pitch on its buoyancy and planing decide
 // whether it gets over the hump; steps that are merely stable let that turn
-// on the frame period (a hull held at 21 m/s by 8-ms steps planed off by
-// 25-ms ones). Kept at this, w dt under 0.17, the outcome and the time of
-// lift-off are those of small steps at every period.
-const float WATER_MARGIN = 0.03f;
+// on the frame period (the trainer's hull held at 22 m/s by 8-ms steps
+// planed off by 25-ms ones). Kept at this, w dt under 0.1, the outcome and
+// the time of lift-off are those of small steps at every period, but for a
+// hull whose power lies on the hump's very edge (the trainer's at 180 hp
+// goes either way at steps of any size).
+const float WATER_MARGIN = 0.01f;
 // No step is much longer than the half of a frame at twenty frames a second
 // (a little room left for the period's own rounding): the same aircraft
 // follows the same flight whatever the frame period.

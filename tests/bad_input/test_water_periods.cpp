@@ -216,10 +216,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, Afloat, ::testing::Range(0, (int)(sizeof afloa
 
 namespace {
 // Hulls at full throttle, hands off, wheels up: the trainer's, held at the
-// hump, and the amphibian's, over it and off.
+// hump, and with more power over it, and the amphibian's, over it and off.
 const Design hulls[] = {
     {"TrainerHullFile", "Trainer hull.acf", nullptr},
     {"TrainerHull", nullptr, [](planestruct& p) { hull(p, 160); }},
+    {"TrainerHull200hp", nullptr, [](planestruct& p) { hull(p, 200); }},
     {"HullAmphibian", nullptr, hull_amphibian},
 };
 } // namespace
