@@ -3,6 +3,7 @@
 #include "contact.h"
 #include "engines.h"
 #include "part_frames.h"
+#include "water_contact.h"
 #include "records/flight_state.h"
 #include "records/world_state.h"
 #include "toolkit/HL_FUNCT.h"
@@ -23,6 +24,14 @@ const float STEP_RATE = 1.0f;
 // its position, is stable while (w dt)^2 + 2 c dt < 4: the contacts' steps
 // keep it under half that.
 const float SPRING_MARGIN = 2.0f;
+// On the water the hull's heave and pitch on its buoyancy and planing decide
+// whether it gets over the hump; steps that are merely stable let that turn
+// on the frame period (the trainer's hull held at 22 m/s by 8-ms steps
+// planed off by 25-ms ones). Kept at this, w dt under 0.1, the outcome and
+// the time of lift-off are those of small steps at every period, but for a
+// hull whose power lies on the hump's very edge (the trainer's at 180 hp
+// goes either way at steps of any size).
+const float WATER_MARGIN = 0.01f;
 // No step is much longer than the half of a frame at twenty frames a second
 // (a little room left for the period's own rounding): the same aircraft
 // follows the same flight whatever the frame period.
@@ -44,13 +53,20 @@ step_shares axes = {0, 0, 0, 0};
 float rate = 0, measured_mass = -1;
 double measured_at = 0;
 
+// How far (m) above the ground or water a point may be and still reach it
+// within the frame.
+float reach(float prd)
+{
+    return std::fabs((float)flt.vY) * prd + 0.5f;
+}
+
 // A gear point (wheel or skid end) at arms (X, Y, Z) that is clear of the
 // ground but can reach it within the frame.
 int reaches_ground(float X, float Y, float Z, float prd)
 {
     float rise = Z * flt.sinthe + X * flt.sinphi - Y * flt.costhe * flt.cosphi;
     float depth = (float)(env.localh_cg - flt.Y) + rise;
-    return depth > -(std::fabs((float)flt.vY) * prd + 0.5f);
+    return depth > -reach(prd);
 }
 
 // The springs and dampers of the gear points that did not touch on the last
@@ -89,10 +105,23 @@ contact_stiffness gear_about_to_touch(float prd)
 float contact_rate(float prd)
 {
     if (!(flt.Y - env.localh_cg < 50)) return 0;
-    contact_stiffness now = last_contact_stiffness(), coming = gear_about_to_touch(prd);
-    float spring = now.spring + coming.spring, damping = now.damping + coming.damping;
-    // The step that keeps (w dt)^2 + 2 c dt at SPRING_MARGIN, as a rate.
-    return (damping + std::sqrt(damping * damping + SPRING_MARGIN * fltmax2(spring, 0))) / SPRING_MARGIN;
+    contact_stiffness now = last_contact_stiffness();
+    float spring, damping, margin = SPRING_MARGIN;
+    if (water_under_aircraft()) {
+        margin = WATER_MARGIN;
+        // Every hull and float point that is in the water or can reach it
+        // within the frame, as the wheels about to touch are: a start afloat,
+        // with no contact of its own yet, is counted as any later frame.
+        contact_stiffness ahead = water_about_to_touch(reach(prd), prd);
+        spring = fltmax2(now.spring, ahead.spring);
+        damping = fltmax2(now.damping, ahead.damping);
+    } else {
+        contact_stiffness coming = gear_about_to_touch(prd);
+        spring = now.spring + coming.spring;
+        damping = now.damping + coming.damping;
+    }
+    // The step that keeps (w dt)^2 + 2 c dt at the margin, as a rate.
+    return (damping + std::sqrt(damping * damping + margin * fltmax2(spring, 0))) / margin;
 }
 
 // The share of a step of dt that keeps the ground's springs and dampers, as

@@ -2,6 +2,8 @@
 // travelling wave.
 #pragma once
 
+#include "contact.h"
+
 // The water branch of the contact phase: the three bottom-line points of
 // every station of every body that exists. 1 when any point is immersed.
 int water_contact();
@@ -15,3 +17,12 @@ float water_height(float x, float z);
 // the water (at the surface counts): buoyancy, damping, planing, friction and
 // side forces are added and flt.onground is set.
 int handle_float_point(int en, int s, int r, float x, float y, float z, float water_h);
+
+// 1 when the contact phase meets the water under the aircraft: a water cell
+// with no deck or drawn surface over it.
+int water_under_aircraft();
+
+// The springs and dampers, as the step count weighs them, of every
+// bottom-line point that is in the water or within `reach` m above it, in a
+// frame of prd seconds.
+contact_stiffness water_about_to_touch(float reach, float prd);
