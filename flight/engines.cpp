@@ -435,32 +435,6 @@ void aprop(int eng, float X, float Y, float Z)
     if (set.cycout) propforcerep();
 }
 
-float rpm_damping()
-{
-    // The engine's torque against its speed, from its curve (apropengine),
-    // with the most the throttle, height and mixture leave; the blades' drag
-    // grows with the square of their speed.
-    float tmax = pln.omegamax > 0 ? pln.pmax / pln.omegamax : 0;
-    float range = pln.omegamax - pln.omegamin;
-    int rotor = pln.is_heli;
-    int numen = rotor ? 1 : intlim(pln.numen, 0, 4);
-    float quickest = 0;
-    for (int e = 0; e < numen; ++e) {
-        float tac = std::fabs(flt.tac[e]);
-        float r = range > 0 ? fltlim((tac - pln.omegamin) / range, 0, 99) : 0;
-        float engine = range > 0 ? tmax * fltmax2(std::fabs(1.5f - 2 * r), 2 * r) / range : 0;
-        if (rotor && pln.numen == 2) engine *= 2;
-        // The blades taken to absorb at least the engine's full torque: on a
-        // start's first frame they have not been looked at yet.
-        float absorbed = fltmax2(std::fabs(flt.Dtq[e] + (rotor ? flt.Dtq[1] : 0)), tmax);
-        float drag = tac > 1 ? 2 * absorbed / tac : 0;
-        float inertia = rotor ? spinning_inertia(pln.miprop[0] + pln.miprop[1] * pln.trotor_rat, pln.numen == 2 ? 2 : 1)
-                              : spinning_inertia(pln.miprop[e], 1);
-        if (inertia > 0) quickest = fltmax2(quickest, (engine + drag) / inertia);
-    }
-    return quickest;
-}
-
 void props()
 {
     if (pln.is_heli) helicopter_rotors();

@@ -16,8 +16,3 @@ void aprop(int eng, float X, float Y, float Z);
 // area s (m^2) that makes thrust t (N) in the free stream vgeo (m/s) normal
 // to it, from the increase dv_total_now.
 float dv_total(float dv_total_now, float t, float s, float vgeo);
-
-// How quickly (1/s) the quickest propeller's or rotor's speed answers its
-// torque: the change of the engine's torque and of the blades' drag torque
-// with the speed, over the inertia they turn.
-float rpm_damping();

@@ -48,7 +48,7 @@ const int GROUND_STEPS = 96;
 const float REMEASURE = 0.1f;
 // The air's damping of each motion (1/s), as last measured, in the fields
 // of the shares they give.
-step_shares axes = {0, 0, 0, 0};
+step_shares axes = {0, 0, 0, 0, 0};
 // The air's quickest damping, and the flight time and mass it was measured at.
 float rate = 0, measured_mass = -1;
 double measured_at = 0;
@@ -168,7 +168,7 @@ float quickest_damping()
 
     float ice = 1 + msc.frame_ice;
     float m = flt.m_total * ice, J = flt.m_total * ice * ice;
-    axes = step_shares{0, 0, 0, 0};
+    axes = step_shares{0, 0, 0, 0, 0};
     if (!(m > 0)) return 0;
     axes.climb = climb / m;
     if (pln.Jzz_unitmass > 0) axes.roll = roll / (pln.Jzz_unitmass * J);
@@ -188,17 +188,15 @@ int flight_step_count(float prd)
     // The air's damping follows airspeed, height and mass, slowly against a
     // frame: it is measured afresh every REMEASURE seconds of flight, and at
     // once on a new start or another mass (another aircraft, not the fuel
-    // burnt). The propellers' speed and the contacts change within a frame,
-    // and cost little to look at: they are looked at every frame.
+    // burnt). The contacts change within a frame, and cost little to look
+    // at: they are looked at every frame.
     if (!(msc.init_time >= measured_at && msc.init_time < measured_at + REMEASURE) ||
         !(std::fabs(flt.m_total - measured_mass) < 0.01f * measured_mass)) {
         rate = quickest_damping();
         measured_at = msc.init_time;
         measured_mass = flt.m_total;
     }
-    float quickest = rate;
-    if (pln.entype >= 1 && pln.entype <= 3) quickest = fltmax2(quickest, rpm_damping());
-    float need = fltmax2(prd * quickest / STEP_RATE, prd / LONGEST_STEP);
+    float need = fltmax2(prd * rate / STEP_RATE, prd / LONGEST_STEP);
     // The ground's springs ask no more than GROUND_STEPS: past them they
     // take their share. On the ground the air's damping is held to the
     // same cap, each step costing the contacts too.

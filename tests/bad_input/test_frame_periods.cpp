@@ -140,12 +140,16 @@ const Design designs[] = {
     // it tumbles: past 8 s its path at 120 frames a second already parts
     // from the one at 60.
     {"Helicopter", [](planestruct&) { new_helicopter(2700, 2700 / 530.0f); }, 8},
+    // By 14 s the pull has stood it near the vertical, where pitch and bank
+    // tell little: there it is 7 degrees of pitch either side of its path at
+    // 120 frames a second, and its bank flips at every period.
     {"Jet",
      [](planestruct& p) {
          p.entype = 4;
          p.tmax = 1000;
          p.fusewash = 0;
-     }},
+     },
+     12},
 };
 
 // Where the aircraft is at a moment of its flight: pitch and bank in
