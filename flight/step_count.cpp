@@ -51,6 +51,9 @@ const float REMEASURE = 0.1f;
 step_shares axes = {0, 0, 0, 0, 0};
 // The air's quickest damping, and the flight time and mass it was measured at.
 float rate = 0, measured_mass = -1;
+// How fast the lifting parts met the air when the damping was measured:
+// the airspeed and the body rates over the farthest element's arm (m/s).
+float measured_flow = 0, farthest_arm = 0;
 double measured_at = 0;
 
 // How far (m) above the ground or water a point may be and still reach it
@@ -124,6 +127,22 @@ float contact_rate(float prd)
     return (damping + std::sqrt(damping * damping + margin * fltmax2(spring, 0))) / margin;
 }
 
+// The airspeed from the velocity itself: a start has set the one and not
+// yet the other.
+float airspeed_of_velocity()
+{
+    return (float)std::sqrt(sqr((float)flt.vX - atm.wind_X) + sqr((float)flt.vY - atm.wind_Y) +
+                            sqr((float)flt.vZ - atm.wind_Z));
+}
+
+// The fastest the lifting parts can meet the air: the airspeed and the body
+// rates over the farthest element's arm, m/s.
+float flow_over_the_parts()
+{
+    float turning = (std::fabs(flt.P) + std::fabs(flt.Q) + std::fabs(flt.R)) * con.degtorad;
+    return airspeed_of_velocity() + turning * farthest_arm;
+}
+
 // The share of a step of dt that keeps the ground's springs and dampers, as
 // the last contact phase met them, within SPRING_MARGIN: scaling every
 // increment by it is as if the springs were that much softer and the dampers
@@ -142,10 +161,8 @@ float quickest_damping()
     // Each element's lift answers the flow the rates add across it
     // (force build-up: normal += (Q Z + P X) cos_di + (P Y - R Z) sin_di).
     float roll = 0, pitch = 0, yaw = 0, climb = 0;
-    // The airspeed from the velocity itself: a start has set the one and not
-    // yet the other.
-    float airspeed = (float)std::sqrt(sqr((float)flt.vX - atm.wind_X) + sqr((float)flt.vY - atm.wind_Y) +
-                                      sqr((float)flt.vZ - atm.wind_Z));
+    float airspeed = airspeed_of_velocity();
+    farthest_arm = 0;
     for (int p = 4; p <= 17; ++p) {
         if (!have_this_part(p)) continue;
         const part_frame& f = frame_of(p);
@@ -156,6 +173,7 @@ float quickest_damping()
             // its own, as on the first frame of a start.
             float v = fltmax2(flt.v_el[p][el], airspeed);
             float k = 0.5f * atm.rho * v * LIFT_SLOPE * pln.s[p][el];
+            farthest_arm = fltmax2(farthest_arm, std::fabs(f.X[el]) + std::fabs(f.Z[el]));
             roll += k * sqr(f.X[el] * cos_di + f.Y[el] * sin_di);
             pitch += k * sqr(f.Z[el] * cos_di);
             yaw += k * sqr(f.Z[el] * sin_di);
@@ -168,6 +186,7 @@ float quickest_damping()
 
     float ice = 1 + msc.frame_ice;
     float m = flt.m_total * ice, J = flt.m_total * ice * ice;
+    measured_flow = flow_over_the_parts();
     axes = step_shares{0, 0, 0, 0, 0};
     if (!(m > 0)) return 0;
     axes.climb = climb / m;
@@ -179,6 +198,11 @@ float quickest_damping()
 
 step_shares damping_shares(float dt)
 {
+    // Within a frame the flow can outgrow the one the damping was measured
+    // at (a tumble spinning up, a start thrown forward by its propeller): the
+    // shares then follow the flow now, or the explicit steps would overshoot
+    // and grow. The frame's count of steps stays as it was.
+    if (flow_over_the_parts() > 1.5f * measured_flow + 1) quickest_damping();
     auto share = [dt](float k) { return k * dt > STEP_RATE ? STEP_RATE / (k * dt) : 1.0f; };
     return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb), ground_share(dt)};
 }
