@@ -5,6 +5,7 @@
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/new_aircraft.h"
 
 #include "flight/FLTCALC.h"
 #include "flight/INITPLN.h"
@@ -243,7 +244,8 @@ void body_to_ends(planestruct& p, float sign)
 }
 
 // A corner of the rules across fields, or single fields at their ends, on
-// the bundled trainer: each number given (not 0) replaces the trainer's.
+// the bundled trainer (or, for a helicopter, Fabrex's New one): each number
+// given (not 0) replaces the design's.
 struct Corner {
     const char* name;
     int heli = 0;
@@ -278,7 +280,6 @@ const Corner corners[] = {
 
 void set_corner(planestruct& p, const Corner& c)
 {
-    if (c.heli) p.is_heli = 1;
     if (c.mass_lb) {
         p.m_empty = p.m_max = c.mass_lb;
         p.m_fuel = p.m_jettison = 0;
@@ -314,7 +315,9 @@ TEST(TrialFlight, RoundFourAircraftAreRefusedWithTheNoticeOrFly)
 TEST(TrialFlight, CornersOfTheRulesAreRefusedWithTheNoticeOrFly)
 {
     for (const Corner& c : corners) {
-        pln = trainer_file();
+        // A helicopter as Fabrex makes one, its rotor up.
+        if (c.heli) new_helicopter(2700, 2700 / 530.0f);
+        else pln = trainer_file();
         set_corner(pln, c);
         EXPECT_EQ(refused_or_flies(c.name), "");
     }
@@ -982,29 +985,22 @@ TEST(TrialFlight, OnlyAircraftMeantToFloatMeetTheWaterStarts)
 }
 
 // A skid helicopter that rolls over where it stood is sent to its skids,
-// which it has, not to a main gear's track, which it has not. The trainer
-// as a helicopter without its wings (their tips would hold it up short of
-// a helicopter's crash bank): its rotor turns on the propeller's fore-and-aft
-// axis, so the engine's torque at full throttle rolls the airframe, which
-// skids a few inches apart under a CG 6 ft up do not hold, and skids a few
-// feet apart do.
+// which it has, not to a main gear's track, which it has not: Fabrex's New
+// helicopter, its rotor up, on skids a few inches apart tips over within the
+// trial's rest at idle; on its own skids 3 ft either side it stands.
 TEST(TrialFlight, ASkidHelicopterIsToldOfItsSkids)
 {
     const struct {
         float skidX;   // ft either side of the centre line
         const char* notice;   // "": taken
     } rows[] = {
-        {0.1f, "It rolls over where it stood at rest, on the runway at full throttle. Look at how far apart the "
-               "skids stand (Skid beside) on the Landing Gear screen"},
+        {0.1f, "It rolls over where it stood at rest, on the runway at idle. Look at how far apart the skids "
+               "stand (Skid beside) on the Landing Gear screen"},
         {3, ""},
     };
     for (const auto& r : rows) {
-        pln = trainer_file();
-        pln.is_heli = 1;
-        pln.gear_type = 2;
-        for (int w = 4; w <= 9; ++w) pln.semilen[w] = 0;
-        pln.skidX = r.skidX, pln.skidY = -6, pln.skidZ = pln.cgZ - 4, pln.skidl = 8;
-        pln.pmax = 600;
+        new_helicopter(2700, 2700 / 530.0f);
+        pln.skidX = r.skidX;
         std::string why = load_design("Skids.acf");
         if (!r.notice[0]) {
             EXPECT_EQ(why, "") << r.skidX;
