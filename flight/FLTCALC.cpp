@@ -93,6 +93,7 @@ void ground_effect_and_hover()
     float r1 = fltrand(0.05f, 0.1f), r2 = fltrand(0.05f, 0.1f);
     flt.the += push * std::sin(wander.phase1 * flt.tac[0]) * r1 * per_frame;
     flt.phi += push * std::sin(wander.phase2 * flt.tac[0]) * r2 * per_frame;
+    attitude_in_ranges();
 }
 
 void atmosphere()

@@ -85,6 +85,21 @@ float variation_at(float lat, float lon)
 }
 } // namespace
 
+void attitude_in_ranges()
+{
+    // An angle that ran away by many turns (a tumble) comes back whole at
+    // once, and a pitch beyond the vertical is told the other way up however
+    // it got there.
+    flt.the = fltwrapall(flt.the, -180, 180);
+    flt.psi = fltwrapall(flt.psi, 0, 360);
+    flt.phi = fltwrapall(flt.phi, -180, 180);
+    if (std::fabs(flt.the) > 90) {
+        flt.the = fltwrap(180 - flt.the, -180, 180);
+        flt.psi = fltwrap(flt.psi + 180, 0, 360);
+        flt.phi = fltwrap(flt.phi + 180, -180, 180);
+    }
+}
+
 void integ_vx()
 {
     const float dt = msc.prd;
@@ -156,18 +171,10 @@ void integ_vx()
     flt.dist += flt.vaxial * dt;
     if (flt.vind < 0) flt.vind = 0;
 
-    // Attitude; over the vertical the same attitude is told the other way up.
-    // An angle that ran away by many turns (a tumble) comes back whole at
-    // once, and a pitch beyond the vertical is told the other way up however
-    // it got there.
-    flt.the = fltwrapall(flt.the + flt.thedot * dt, -180, 180);
-    flt.psi = fltwrapall(flt.psi + flt.psidot * dt, 0, 360);
-    flt.phi = fltwrapall(flt.phi + flt.phidot * dt, -180, 180);
-    if (std::fabs(flt.the) > 90) {
-        flt.the = fltwrap(180 - flt.the, -180, 180);
-        flt.psi = fltwrap(flt.psi + 180, 0, 360);
-        flt.phi = fltwrap(flt.phi + 180, -180, 180);
-    }
+    flt.the += flt.thedot * dt;
+    flt.psi += flt.psidot * dt;
+    flt.phi += flt.phidot * dt;
+    attitude_in_ranges();
 
     env.mvar = -variation_at(flt.lat, flt.lon);
     flt.magpsi = fltwrapall(flt.psi + env.mvar, 0, 360);

@@ -7,3 +7,7 @@ extern const float mag_var[5][37];
 // Advances flt by msc.prd seconds (the flight step passes half its period)
 // from the accelerations set_a has just left in flt.
 void integ_vx();
+
+// Pitch into -90..90 (beyond the vertical the same attitude is told the other
+// way up), bank into -180..180 and heading into 0..360, whatever the turns.
+void attitude_in_ranges();

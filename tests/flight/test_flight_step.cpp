@@ -241,6 +241,26 @@ TEST_F(FlightStepTest, GroundEffect)
     EXPECT_EQ(flt.CL_grndeffect[5], 1);
 }
 
+// A hovering rotor's wander near the ground nudges the attitude after the
+// integrator has put it in its ranges: nudged at the vertical or upside
+// down, pitch and bank stay in theirs.
+TEST_F(FlightStepTest, TheHoverWanderKeepsTheAttitudeInItsRanges)
+{
+    place(0, 0);
+    pln.is_heli = 1;
+    int outside = 0;
+    for (int k = 0; k < 200; ++k) {
+        flt.vertcant[0] = 90;
+        flt.thrust[0] = 3 * flt.m_total * con.g;
+        flt.tac[0] = 50;
+        flt.the = k % 2 ? 89.99f : -89.99f;
+        flt.phi = k % 4 < 2 ? 179.99f : -179.99f;
+        ready_forces();
+        if (!(flt.the >= -90 && flt.the <= 90 && flt.phi >= -180 && flt.phi <= 180)) ++outside;
+    }
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(FlightStepTest, TrafficMovesClimbsAndComesBack)
 {
     fly_frames(1);
