@@ -473,9 +473,7 @@ void touch_surface()
     memset(pln.condef, 0, sizeof pln.condef);
     mem.on_ground = 0;
     if (flt.Y - env.localh_cg >= 50) return;
-    int i = intlim(env.i_aircraft, 0, GRID_I - 1);
-    int j = intlim(env.j_aircraft, 0, GRID_J - 1);
-    int over_water = on_water[i][j] && !env.over_carr && !env.over_frig && !env.over_obs;
+    int over_water = water_under_aircraft();
     mem.on_ground = !over_water;
 
     int down[CONTACT_POINTS] = {0};

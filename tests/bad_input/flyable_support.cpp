@@ -22,6 +22,14 @@
 #include <cstring>
 #include <fstream>
 
+// A second passes at every look at the clock, so that a crash's pause ends
+// at once.
+extern "C" long __wrap__Z13plat_clock_msv()
+{
+    static long now = 0;
+    return now += 1000;
+}
+
 std::vector<std::string> notices;
 
 namespace {
@@ -63,6 +71,16 @@ const planestruct& trainer_as_filed()
         read = 1;
     }
     return file;
+}
+
+// An airframe at another empty mass; its load and fuel in step.
+void empty_mass(planestruct& p, float lb)
+{
+    float k = lb / p.m_empty;
+    p.m_empty = lb;
+    p.m_max *= k;
+    p.m_fuel *= k;
+    p.m_jettison *= k;
 }
 
 planestruct crafted_design(const char* round, const char* name)

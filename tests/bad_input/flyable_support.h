@@ -19,6 +19,8 @@ extern std::vector<std::string> notices;
 // A design of a round of crafted files (the folder `round` beside the
 // clone), as its file holds it (file units).
 planestruct crafted_design(const char* round, const char* name);
+// An airframe at another empty mass; its load and fuel in step.
+void empty_mass(planestruct& p, float lb);
 
 // Floats of 20 ft under the trainer `p`, `beside` ft either side of its
 // centre line (0: one float on it), their keels `keel` ft above the wheels'

@@ -36,14 +36,6 @@
 #include <string>
 #include <vector>
 
-// A second passes at every look at the clock, so that a crash's pause ends
-// at once.
-extern "C" long __wrap__Z13plat_clock_msv()
-{
-    static long now = 0;
-    return now += 1000;
-}
-
 namespace {
 int crashes = 0, at_restart = 0;
 std::string crashed_with;
@@ -81,16 +73,6 @@ const planestruct& trainer_file()
 float most_hp(const planestruct& p)
 {
     return (1 - AIRFRAME_SHARE) * p.m_empty / p.numen / engine_weight_ratio(1) * 0.999f;
-}
-
-// The trainer's airframe at another empty mass; its load and fuel in step.
-void empty_mass(planestruct& p, float lb)
-{
-    float k = lb / p.m_empty;
-    p.m_empty = lb;
-    p.m_max *= k;
-    p.m_fuel *= k;
-    p.m_jettison *= k;
 }
 
 // Every length of the aircraft by k, its masses by k cubed.

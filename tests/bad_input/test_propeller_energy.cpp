@@ -30,14 +30,6 @@
 #include <filesystem>
 #include <string>
 
-// A second passes at every look at the clock, so that a crash's pause ends
-// at once.
-extern "C" long __wrap__Z13plat_clock_msv()
-{
-    static long now = 0;
-    return now += 1000;
-}
-
 namespace {
 int crashes = 0;
 std::string crashed_with;

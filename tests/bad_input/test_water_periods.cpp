@@ -21,14 +21,6 @@
 #include <filesystem>
 #include <string>
 
-// A second passes at every look at the clock, so that a crash's pause ends
-// at once.
-extern "C" long __wrap__Z13plat_clock_msv()
-{
-    static long now = 0;
-    return now += 1000;
-}
-
 namespace {
 int crashes = 0;
 } // namespace
@@ -51,16 +43,6 @@ const char* const ROUND = "round7";
 int have_round()
 {
     return std::filesystem::is_directory(std::string(BAD_INPUT_DIR) + "/" + ROUND);
-}
-
-// The trainer's airframe at another empty mass; its load and fuel in step.
-void empty_mass(planestruct& p, float lb)
-{
-    float k = lb / p.m_empty;
-    p.m_empty = lb;
-    p.m_max *= k;
-    p.m_fuel *= k;
-    p.m_jettison *= k;
 }
 
 // The trainer at `lb` empty on two floats 4 ft either side, without wheels,
