@@ -1,0 +1,78 @@
+// "Error.out" on a disk that fills and later has room again (writes past a
+// size limit fail, as on a full disk), in a process of its own: a notice that
+// finds no room is dropped whole, and the notices after it reach the log once
+// there is room.
+#include "tests/support/child_process.h"
+
+#include "platform/window.h"
+#include "toolkit/HL_MNW.h"
+#include "toolkit/HL_TYPES.h"
+#include "toolkit/error_log.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+std::string text_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+off_t size_of(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// A notice as the log keeps it: its four lines, then a line end.
+std::string logged(const char* first)
+{
+    return std::string(first) + "\n\n\n\n\n\n\n";
+}
+
+void quiet_box(const char*, const char*) {}
+} // namespace
+
+// Notices during a quit, which nobody is left to answer, go to the log: the
+// one on the full disk leaves nothing of itself, the later ones are whole.
+TEST(ErrorLog, TakesNoticesAgainOnceThereIsRoomAndKeepsNoCutLine)
+{
+    const std::string path = testing::TempDir() + "error_log_" + std::to_string(getpid()) + ".out";
+    const char* before = "The first notice, with room.";
+    const char* full = "A notice that runs out of room part-way, as the disk fills under it.";
+    const char* still_full = "Another while the disk is still full.";
+    const char* after = "A notice once there is room again.";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The quit a signal starts is watched once the video is up.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        plat_set_message_box_handler(quiet_box);
+        plat_mode_count();
+        raise(SIGTERM);
+        if (!plat_quit_signalled()) _exit(2);
+        error_log_open(path.c_str());
+        MACIBM_alert(before, "", "", "", ALERT_NOTICE);
+        // Room for part of the next notice only.
+        const rlim_t was = limit_file_size((rlim_t)size_of(path) + 20);
+        MACIBM_alert(full, "", "", "", ALERT_NOTICE);
+        MACIBM_alert(still_full, "", "", "", ALERT_NOTICE);
+        limit_file_size(was);
+        MACIBM_alert(after, "", "", "", ALERT_NOTICE);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string got = text_of(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(got, logged(before) + logged(after));
+}
