@@ -1,10 +1,14 @@
 // "Error.out" on a disk that fills and later has room again (writes past a
-// size limit fail, as on a full disk), in a process of its own: a notice that
-// finds no room is dropped whole, and the notices after it reach the log once
-// there is room.
+// size limit fail, as on a full disk), each run in a process of its own: a
+// notice that finds no room is dropped whole, and the notices after it reach
+// the log once there is room.
+#include "tests/aero/aero_fixture.h"
 #include "tests/support/child_process.h"
 
+#include "flight/FLTCALC.h"
+
 #include "platform/window.h"
+#include "records/flight_state.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/error_log.h"
@@ -75,4 +79,36 @@ TEST(ErrorLog, TakesNoticesAgainOnceThereIsRoomAndKeepsNoCutLine)
     std::remove(path.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(got, logged(before) + logged(after));
+}
+
+namespace {
+class CrashLog : public AeroTest {};
+} // namespace
+
+// The flight's own line in the log, a crash: one on the full disk leaves
+// nothing of itself, and the next crash's line is written whole.
+TEST_F(CrashLog, TheLineOfACrashOnceThereIsRoomIsWrittenWhole)
+{
+    const std::string path = testing::TempDir() + "crash_log_" + std::to_string(getpid()) + ".out";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        plat_set_message_box_handler(quiet_box);
+        clear_aero_world();
+        fixture_glider();
+        error_log_open(path.c_str());
+        const rlim_t was = limit_file_size(20);
+        for (int room = 0; room < 2; ++room) {
+            if (room) limit_file_size(was);
+            set_air(50, 4, 0);
+            flt.Y = 2 * TOP_OF_THE_AIR;   // thrown out of the air
+            update_flight();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string got = text_of(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(got, "The aircraft crashed: the flight starts again on the runway.\n");
 }
