@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 namespace {
-// The whole path: a log closed by a failed write is opened there again.
+// The whole path: a log closed by a failed write is opened there again
+// (one closed at the end of the run stays closed).
 std::string log_path;
+int closed_by_failure = 0;
 
 off_t log_length()
 {
@@ -27,11 +29,12 @@ void error_log_open(const char* path)
     err.setf(std::ios::fixed, std::ios::floatfield);
     char full[PATH_MAX];
     log_path = err.is_open() && realpath(path, full) ? full : "";
+    closed_by_failure = 0;
 }
 
 int error_log_write(const char* text)
 {
-    if (!err.is_open() && !log_path.empty()) {
+    if (closed_by_failure && !err.is_open()) {
         err.clear();
         err.open(log_path, std::ios::out | std::ios::app);
     }
@@ -44,6 +47,7 @@ int error_log_write(const char* text)
     // reached the file is cut off (a device keeps what it took).
     err.close();
     err.clear();
+    closed_by_failure = !log_path.empty();
     if (whole >= 0 && log_length() > whole) (void)!truncate(log_path.c_str(), whole);
     return 0;
 }
