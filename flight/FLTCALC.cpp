@@ -20,6 +20,7 @@
 #include "flight/aircraft_sounds.h"
 #include "toolkit/HL_SOUND.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/error_log.h"
 #include "toolkit/part_geometry.h"
 #include "toolkit/plane_record.h"
 #include "toolkit/terrain_helpers.h"
@@ -261,10 +262,7 @@ void crash_and_restart()
     stop_engine_and_windrain();
     play_buffer(10, 0);
     // The log keeps every crash, for whoever asks what the run went through.
-    if (err.is_open()) {
-        err << "The aircraft crashed: the flight starts again on the runway.\n";
-        err.flush();
-    }
+    error_log_write("The aircraft crashed: the flight starts again on the runway.");
     JOY_force(27, 0, 0, 0);
     JOY_force(26, 100, intrand(0, 359), 250);
     long until = plat_clock_ms() + 4000;

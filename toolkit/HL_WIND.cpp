@@ -5,6 +5,7 @@
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
 #include "HL_TEXT.h"
+#include "error_log.h"
 
 #include <GL/gl.h>
 #include <cstdio>
@@ -107,10 +108,7 @@ void show_alert(int type)
     const int window = ogl_ready && plat_window_exists();
     if (plat_quit_signalled() || (window && gdone)) {
         fprintf(stderr, "Omnivar Message: %s\n", text);
-        if (err.is_open()) {
-            err << text << "\n";
-            err.flush();
-        }
+        error_log_write(text);
     } else if (window) {
         fprintf(stderr, "Omnivar Message: %s\n", text);
         MACIBM_startwind(996);

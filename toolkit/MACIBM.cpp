@@ -4,6 +4,7 @@
 #include "HL_FILE.h"
 #include "HL_FUNCT.h"
 #include "HL_GRAPH.h"
+#include "error_log.h"
 #include "plane_record.h"
 #include "airfoil_record.h"
 #include "platform/clock.h"
@@ -274,8 +275,7 @@ void MACIBM_init()
     press_taken = 0;
     rest_may_follow = 0;
 
-    err.open("Error.out", std::ios::out | std::ios::trunc);
-    err.setf(std::ios::fixed, std::ios::floatfield);
+    error_log_open("Error.out");
     inf_use = 1;
 
     set_paths();

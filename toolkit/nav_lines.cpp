@@ -2,6 +2,7 @@
 #include "nav_lines.h"
 
 #include "HL_FILE.h"
+#include "HL_FUNCT.h"
 #include "HL_TYPES.h"
 
 #include <cstring>
@@ -50,11 +51,40 @@ void check_position(float lat, float lon, const char* fname)
     scanrange(lat >= -90 && lat <= 90 && lon >= -180 && lon <= 180, fname);
 }
 
-// The identifier, then the name as the rest of the line.
+std::istream& input()
+{
+    return inf_use == 2 ? (std::istream&)inf2 : (std::istream&)inf1;
+}
+
+// An identifier as the bundled files write it: its letters alone,
+// right-aligned in its column. The editor's four-letter field leaves blanks
+// around a shorter one.
+void put_id(const char* id, int width)
+{
+    size_t from = 0, to = strnlen(id, 4);
+    while (from < to && id[from] == ' ') ++from;
+    while (to > from && id[to - 1] == ' ') --to;
+    ouf << std::setw(width) << std::string(id + from, to - from) << ' ';
+}
+
+// The identifier, then the name as the rest of the line. A shorter
+// identifier stands padded to four with blanks: leading ones as the bundled
+// files have it, trailing ones in files the scenery editor once saved
+// ("ABC  Name"). The padding belongs to neither.
 void scan_id_and_name(char* id, char* name, const char* fname)
 {
     name[0] = 0;
-    if (idscan(id, fname, 5)) strscan(name, fname, 40);
+    // Leading padding, after the blank that ends the field before.
+    int leading = -1;
+    for (std::istream& in = input(); in.peek() == ' '; in.get()) ++leading;
+    if (!idscan(id, fname, 5)) return;
+    strscan(name, fname, 40);
+    // The blank that ended the letters was the separator or the first of
+    // the trailing padding.
+    const int trailing = 4 - intmax2(leading, 0) - (int)strlen(id);
+    int pad = 0;
+    while (pad < trailing && name[pad] == ' ') ++pad;
+    memmove(name, name + pad, strlen(name + pad) + 1);
 }
 } // namespace
 
@@ -80,7 +110,7 @@ void dump_apt_line(const float* apt_lat, const float* apt_lon, const int* apt_nu
     }
     put_flt(apt_h, 6, 0);
     ouf << (apt_twr ? 1 : 0) << ' ';
-    ouf << std::setw(3) << std::string(apt_id, strnlen(apt_id, 4)) << ' ';
+    put_id(apt_id, 3);
     put_text(apt_name, 40);
     ouf << '\n';
 }
@@ -94,8 +124,7 @@ void scan_apt_line(float* apt_lat, float* apt_lon, int* apt_num, char* apt_lr, i
         check_position(apt_lat[r], apt_lon[r], "scan apt apt_lat");
         apt_num[r] = intscanNOSN("scan apt apt_num");
         char lr = 'x';
-        std::istream& in = inf_use == 2 ? (std::istream&)inf2 : (std::istream&)inf1;
-        in >> lr;
+        input() >> lr;
         scancheck("scan apt apt_num");
         apt_lr[r] = lr;
         apt_hdng[r] = wrap_heading(intscanNOSN("scan apt apt_hdng"));
@@ -127,7 +156,7 @@ void dump_nav_line(int nav_type, float nav_lat, float nav_lon, float nav_h, int 
         put_int(nav_f12 - 100 * mhz, 8);
     }
     put_int(nav_hdng, 4);
-    ouf << std::setw(4) << std::string(nav_id, strnlen(nav_id, 4)) << ' ';
+    put_id(nav_id, 4);
     put_text(nav_name, 40);
     ouf << '\n';
 }

@@ -3,6 +3,8 @@
 // The writers put one line on `ouf` (opened with ouf_open); the readers take
 // the rest of a line from the input stream after the caller has read the
 // record type with intscanNOSN. Runway arguments point to three values each.
+// An identifier is written as its letters alone, right-aligned in its column,
+// and read without the blanks that pad it.
 #pragma once
 
 void dump_apt_line(const float* apt_lat, const float* apt_lon, const int* apt_num, const char* apt_lr,

@@ -5,6 +5,7 @@
 #include "tools/Gelvani/gelvani_program.h"
 #include "tools/Gelvani/gelvani_records.h"
 #include "tools/Gelvani/map_view.h"
+#include "tools/Gelvani/nav_files.h"
 #include "tools/Gelvani/terrain_square.h"
 
 #include "toolkit/HL_MNW.h"
@@ -12,6 +13,7 @@
 #include "toolkit/codes.h"
 
 #include <cstring>
+#include <string>
 
 using namespace gelvani;
 
@@ -368,4 +370,61 @@ TEST_F(EditScreens, NavaidFieldsAreStoredAsWholeNumbers)
     handle_nav();
     EXPECT_EQ(nav_f12[0], 21380);
     EXPECT_STREQ(g_cs1, "Vor");
+}
+
+namespace {
+// An identifier typed into the four-letter field at (x, 321), each column
+// stepped on from blank to its letter one click at a time; the columns
+// after it stay blank, as the field leaves a shorter identifier.
+void type_id(void (*screen)(), float x, const char* letters)
+{
+    for (int k = 0; letters[k]; ++k) {
+        const char c = letters[k];
+        const int steps = c >= 'A' ? 11 + c - 'A' : 1 + c - '0';
+        for (int s = 0; s < steps; ++s) {
+            click(x + 10 * k + 5, 316);   // low in the column: one step on
+            screen();
+            no_click();
+            screen();
+        }
+    }
+}
+
+// The end of the line of the one record a saved file holds, as long as `as`.
+std::string saved_record_end(const std::string& path, const std::string& as)
+{
+    const std::string file = read_text(path);
+    const size_t end = file.find("\n99\n") + 1;
+    return end < as.size() ? file : file.substr(end - as.size(), as.size());
+}
+} // namespace
+
+// A three-letter identifier is saved as the bundled files write one ("5A8
+// Aleknagik" in the airports, " 1A Williams Harbour" in the navaids): the
+// letters alone, right-aligned in the column, one blank before the name.
+TEST_F(EditScreens, AThreeLetterIdentifierIsSavedAsTheBundledFilesWriteIt)
+{
+    set_nav_paths();
+    msc.aptmax = -1;
+    selected_type = 3;
+    const struct {
+        int (*add)();
+        void (*screen)();
+        float id_x;
+        char *id, *name;
+        int (*save)();
+        const char *file, *line_end;
+    } cases[] = {
+        {new_airport, handle_apt, 276, apt_id[0], apt_name[0], write_airports, "apt_dat", "     0 0 ABC Abc Field\n"},
+        {new_navaid, handle_nav, 392, nav_id[0], nav_name[0], write_navaids, "nav_dat", "   0  ABC Abc Field\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(c.add(), 1);
+        type_id(c.screen, c.id_x, "ABC");
+        ASSERT_STREQ(c.id, "ABC ");
+        strcpy(c.name, "Abc Field");
+        ASSERT_EQ(c.save(), 1);
+        EXPECT_EQ(saved_record_end(nav_dir() + c.file, c.line_end), c.line_end);
+    }
 }

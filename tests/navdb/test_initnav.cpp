@@ -113,6 +113,35 @@ TEST_F(NavFolder, CrlfFilesReadLikeLf)
     EXPECT_EQ(fix_lat[3], 99);
 }
 
+// Short identifiers padded as the bundled files pad them (leading blanks)
+// and as the scenery editor once did (trailing blanks, "ABC  Abc Field"):
+// both read as the letters alone, the name after them unpadded, and the
+// Takeoff menu lists the airport so.
+TEST_F(NavFolder, ShortIdentifiersReadWithoutTheirPadding)
+{
+    const struct {
+        const char *id, *letters;
+    } ids[] = {{"ABC", "ABC"}, {"ABC ", "ABC"}, {" ABC", "ABC"}, {" AB", "AB"}, {"AB  ", "AB"}, {"ABCD", "ABCD"}};
+    std::string apts, navs;
+    for (const auto& c : ids) {
+        apts += apt_line(c.id, "Abc Field");
+        navs += nav_line(c.id, "Abc Vor");
+    }
+    put_database(apts, navs, "");
+    init_country_data();
+    ASSERT_EQ(env.aptmax, 5);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(ids[k].id);
+        EXPECT_STREQ(apt_id[k], ids[k].letters);
+        EXPECT_STREQ(apt_name[k], "Abc Field");
+        EXPECT_STREQ(nav_id[k], ids[k].letters);
+        EXPECT_STREQ(nav_name[k], "Abc Vor");
+        apt_inreg[k] = 1;
+    }
+    APPLICATION_setupmenus();
+    for (int k = 0; k < 6; ++k) EXPECT_STREQ(mnw.item_name[7][k], "Abc Field") << ids[k].id;
+}
+
 TEST_F(NavFolder, LongAirportNameKeepsWhatTheArrayHolds)
 {
     std::string name(50, 'N');

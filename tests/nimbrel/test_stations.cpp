@@ -1,3 +1,4 @@
+#include "briefing.h"
 #include "nimbrel_app.h"
 #include "nimbrel_fixture.h"
 #include "platform/window.h"
@@ -88,4 +89,43 @@ TEST(NimbrelStations, MissingWeatherFileNamesTheFolderItSearched)
         },
         ::testing::ExitedWithCode(1), "I am searching:\n\n" + literal_pattern(folder) + "\n\n");
     fs::remove_all(dir);
+}
+
+// A three-letter identifier as the bundled files write it and as the scenery
+// editor once wrote it ("ABC  Abc Field"): the tool lists both airports as
+// "ABC" with their names unpadded, and its briefing names them so.
+TEST(NimbrelStations, ShortIdentifiersShowWithoutTheirPadding)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / ("nimbrel_short_ids_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "additional nav data");
+    const std::string runways = " 33.940000 -118.400000 25 L 263  12091 150 2123111"
+                                "   0.000000    0.000000  0 x   0      0   0 1111111"
+                                "   0.000000    0.000000  0 x   0      0   0 1111111    125 1 ";
+    std::ofstream(dir / "additional nav data" / "apt_dat")
+        << "I\n354 version\n354 version code 2\n"
+        << "1 " << runways << "ABC Abc Field\n"
+        << "1 " << runways << "ABC  Abc Field\n99\n";
+    std::ofstream(dir / "WORLD.RWK") << "KLAX SA 1750 CLR 10 60/52/2810/012\r\n";
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    plat_set_message_box_handler([](const char*, const char*) {});
+    fill_constants();
+    done_initing = 1;
+    prf_path[0] = 0;
+    const int started = nimbrel_start();
+    fs::current_path(was);
+    fs::remove_all(dir);
+    ASSERT_EQ(started, 1);
+    ASSERT_EQ(apt_apt_max, 2);
+    for (int a = 0; a < 2; ++a) {
+        EXPECT_STREQ(apt_id[a], "ABC") << a;
+        EXPECT_STREQ(apt_name[a], "Abc Field") << a;
+    }
+    bri.dep = 0;
+    bri.arr = 1;
+    char req[BRIEF_DIM];
+    build_request(req);
+    EXPECT_NE(std::string(req).find("from Abc Field to Abc Field."), std::string::npos) << req;
 }
