@@ -227,6 +227,7 @@ TEST_F(SingleInstance, StartsAtOnceAfterRootsLockRunOneCopy)
         int fd = open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         close(fd);
+        ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
         ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
         // Each start waits for the word to go, then claims and reports.
         int go[2], said[2], release[2];
