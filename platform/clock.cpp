@@ -61,13 +61,48 @@ const char* plat_settings_folder()
     return settings_folder.c_str();
 }
 
+namespace {
+// The lock file, opened: one this user may not write (write-protected, or
+// root's after a run under sudo) locks as well through a descriptor for
+// reading. One replaced meanwhile by another start is opened afresh.
+int open_lock(const std::string& path)
+{
+    for (int tries = 0; tries < 8; ++tries) {
+        int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EACCES) return fd;
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT) return fd;
+    }
+    return -1;
+}
+
+// One the user cannot open at all (root's of mode 0600 after a run under
+// sudo) is replaced by a fresh one of the user's, where the settings folder
+// is the user's alone: there the file is no other user's lock. Starts at
+// once take turns, holding the folder's own lock, so that none removes the
+// file that another has just made and locked.
+int replace_lock(const std::string& path)
+{
+    int dir = open(plat_settings_folder(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (dir < 0 || fstat(dir, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 077)) {
+        if (dir >= 0) close(dir);
+        return -1;
+    }
+    flock(dir, LOCK_EX);
+    int fd = open_lock(path);
+    // Another start may make the fresh file first: all lock that one.
+    if (fd < 0 && errno == EACCES && unlink(path.c_str()) == 0) fd = open_lock(path);
+    close(dir);
+    return fd;
+}
+} // namespace
+
 int plat_claim_single_instance(const char* name)
 {
     std::string path = std::string(plat_settings_folder()) + "/" + name + ".lock";
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // A lock file this user may not write (write-protected, or root's after
-    // a run under sudo) locks as well through a descriptor for reading.
-    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open_lock(path);
+    if (fd < 0 && errno == EACCES) fd = replace_lock(path);
     if (fd < 0) return 1;  // no lock to be had: run rather than refuse
     // Another user who may open the lock file could hold the lock: one that
     // an older build left readable is closed to others when it is ours.

@@ -7,11 +7,15 @@
 #include <dirent.h>
 #include <cstdlib>
 #include <cstring>
+#include <endian.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -184,12 +188,83 @@ int owner_in_group(uid_t uid, gid_t gid)
 // file away, but a member of its group may keep the group. A file that would
 // pass to whoever saves is taken only where its owner still writes it
 // through the group kept; else the refusal: it is the other user's file.
+// The user's own file stays in its group, or is refused: a group the user is
+// not in (yet: added since logging in) would lose it without a word.
 int keep_owner(int fd, const struct stat& old)
 {
-    if (fchown(fd, old.st_uid, old.st_gid) == 0 || old.st_uid == geteuid()) return 0;
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return 0;
+    if (old.st_uid == geteuid()) {
+        struct stat now;
+        return fstat(fd, &now) == 0 && now.st_gid == old.st_gid ? 0 : PLAT_GROUP_NOT_KEPT;
+    }
     if (fchown(fd, (uid_t)-1, old.st_gid) == 0 && (old.st_mode & S_IWGRP) && owner_in_group(old.st_uid, old.st_gid))
         return 0;
     return PLAT_OTHER_USERS_FILE;
+}
+
+// Who else may read or write a file, beyond its owner, group and others:
+// its access list, an extended attribute as the system stores it. A folder's
+// default list is what files made in it take.
+const char ACCESS_ACL[] = "system.posix_acl_access";
+const char DEFAULT_ACL[] = "system.posix_acl_default";
+
+// 1 with the list's bytes, 0 where there is none (or the file system keeps
+// none), else the system's error number, negated.
+int read_acl(const std::string& path, const char* name, std::string* acl)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        ssize_t n = getxattr(path.c_str(), name, nullptr, 0);
+        if (n < 0) return errno == ENODATA || errno == EOPNOTSUPP ? 0 : -errno;
+        acl->resize((size_t)n);
+        n = getxattr(path.c_str(), name, &(*acl)[0], acl->size());
+        if (n >= 0) {
+            acl->resize((size_t)n);
+            return n > 0;
+        }
+        if (errno != ERANGE) return errno == ENODATA ? 0 : -errno;   // else it grew meanwhile
+    }
+    return -ERANGE;
+}
+
+// The replaced file's list on the new file; one without a list leaves the new
+// file none, though it took its folder's default list when it was made. The
+// list is set after the mode, whose change would rewrite its mask.
+int keep_access(int fd, const std::string& target)
+{
+    std::string acl;
+    int has = read_acl(target, ACCESS_ACL, &acl);
+    if (has < 0) return -has;
+    if (has) return fsetxattr(fd, ACCESS_ACL, acl.data(), acl.size(), 0) == 0 ? 0 : PLAT_ACCESS_NOT_KEPT;
+    if (fremovexattr(fd, ACCESS_ACL) == 0 || errno == ENODATA || errno == EOPNOTSUPP) return 0;
+    return PLAT_ACCESS_NOT_KEPT;
+}
+
+// The mode a file made with 0666 takes in the folder: under a default list
+// the system ignores the umask and masks the list's owner, group (its mask
+// where it has one) and others' entries instead. The temporary file took the
+// list's users and groups when it was made; the mode gives it the rest.
+mode_t new_file_mode(const std::string& folder)
+{
+    std::string acl;
+    if (read_acl(folder, DEFAULT_ACL, &acl) != 1 || acl.size() < sizeof(posix_acl_xattr_header) ||
+        (acl.size() - sizeof(posix_acl_xattr_header)) % sizeof(posix_acl_xattr_entry) != 0)
+        return 0666 & ~current_umask();
+    posix_acl_xattr_header head;
+    memcpy(&head, acl.data(), sizeof head);
+    if (le32toh(head.a_version) != POSIX_ACL_XATTR_VERSION) return 0666 & ~current_umask();
+    int owner = -1, group = -1, mask = -1, other = -1;
+    for (size_t at = sizeof head; at < acl.size(); at += sizeof(posix_acl_xattr_entry)) {
+        posix_acl_xattr_entry e;
+        memcpy(&e, acl.data() + at, sizeof e);
+        const int tag = le16toh(e.e_tag), perm = le16toh(e.e_perm) & 07;
+        if (tag == ACL_USER_OBJ) owner = perm;
+        else if (tag == ACL_GROUP_OBJ) group = perm;
+        else if (tag == ACL_MASK) mask = perm;
+        else if (tag == ACL_OTHER) other = perm;
+    }
+    if (mask >= 0) group = mask;
+    if (owner < 0 || group < 0 || other < 0) return 0666 & ~current_umask();
+    return (mode_t)(((owner & 6) << 6) | ((group & 6) << 3) | (other & 6));
 }
 
 int fail(plat_replace* r, int* error, int e)
@@ -232,10 +307,11 @@ int plat_replace_commit(plat_replace* r, int* error)
         // The owner first: a change of owner clears the set-id bits.
         if (int e = keep_owner(r->fd, old)) return fail(r, error, e);
         if (fchmod(r->fd, old.st_mode & 07777) != 0) return fail(r, error, errno);
+        if (int e = keep_access(r->fd, r->target)) return fail(r, error, e);
     } else {
         // A new file gets what any file made here gets, not the private 0600
         // of a temporary one.
-        if (fchmod(r->fd, 0666 & ~current_umask()) != 0) return fail(r, error, errno);
+        if (fchmod(r->fd, new_file_mode(folder_of(r->target))) != 0) return fail(r, error, errno);
     }
     if (fsync(r->fd) != 0) return fail(r, error, errno);
     if (int e = temp_gone(r)) return fail(r, error, e);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -148,12 +149,24 @@ void end(start& s)
     int status = 0;
     waitpid(s.pid, &status, 0);
 }
+
+// The settings folder, given to the user uid as a start makes it for its
+// user: the user's own, of mode 700, below a folder the user may enter.
+std::string users_settings_folder(uid_t uid)
+{
+    const std::string folder = plat_settings_folder();
+    chmod(folder.substr(0, folder.rfind('/')).c_str(), 0755);
+    if (chown(folder.c_str(), uid, uid) != 0 || chmod(folder.c_str(), 0700) != 0) return "";
+    return folder;
+}
 } // namespace
 
 // A lock file the user cannot write (write-protected, or root's after a run
 // under sudo) still keeps a second copy from running: the lock is taken
 // through a descriptor opened for reading. One the user cannot open at all
-// gives no lock: both run, as where locks fail.
+// is replaced by a fresh one of the user's, in the user's own settings
+// folder, which keeps other users out: the second start is refused all the
+// same.
 TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
 {
     if (geteuid() != 0) GTEST_SKIP() << "needs root, to make files of another user";
@@ -162,19 +175,17 @@ TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
         const char* what;
         uid_t owner;
         mode_t mode;
-        char second;   // the second start
+        int replaced;   // by the first start: the user's, mode 600
     } cases[] = {
-        {"root's, mode 644", 0, 0644, 'n'},
-        {"root's, mode 444", 0, 0444, 'n'},
-        {"the user's own, mode 444", user, 0444, 'n'},
-        {"root's, mode 600", 0, 0600, 'y'},
-        {"root's, mode 000", 0, 0000, 'y'},
-        {"the user's own, mode 000", user, 0000, 'y'},
+        {"root's, mode 644", 0, 0644, 0},
+        {"root's, mode 444", 0, 0444, 0},
+        {"the user's own, mode 444", user, 0444, 0},
+        {"root's, mode 600", 0, 0600, 1},
+        {"root's, mode 000", 0, 0000, 1},
+        {"the user's own, mode 000", user, 0000, 1},
     };
-    // The user reaches the settings folder.
-    const std::string folder = plat_settings_folder();
-    chmod(folder.c_str(), 0755);
-    chmod(folder.substr(0, folder.rfind('/')).c_str(), 0755);
+    const std::string folder = users_settings_folder(user);
+    ASSERT_FALSE(folder.empty());
     int n = 0;
     for (const auto& c : cases) {
         std::string name = "Guarded" + std::to_string(n++);
@@ -188,7 +199,7 @@ TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
         start first = start_as(user, name.c_str());
         start second = start_as(user, name.c_str());
         EXPECT_EQ(first.answer, 'y') << c.what;
-        EXPECT_EQ(second.answer, c.second) << c.what;
+        EXPECT_EQ(second.answer, 'n') << c.what;
         end(second);
         end(first);
         // Once the first has ended, the next start runs.
@@ -197,8 +208,65 @@ TEST_F(SingleInstance, ALockFileTheUserCannotWriteStillLocks)
         end(third);
         struct stat st;
         ASSERT_EQ(stat(lock.c_str(), &st), 0);
-        // The user's own is closed to others; root's stays as it is.
-        EXPECT_EQ(st.st_mode & 07777, c.owner == user ? c.mode & 0700 : c.mode) << c.what;
+        // The user's own is closed to others; root's stays as it is, unless replaced.
+        EXPECT_EQ(st.st_uid, c.replaced ? user : c.owner) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, c.replaced ? 0600 : c.owner == user ? c.mode & 0700 : c.mode) << c.what;
+    }
+}
+
+// Starts at once that all find root's lock of mode 600 run one copy: none
+// removes the lock file that another has just made and locked.
+TEST_F(SingleInstance, StartsAtOnceAfterRootsLockRunOneCopy)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to make files of another user";
+    const uid_t user = 65534;
+    const std::string folder = users_settings_folder(user);
+    ASSERT_FALSE(folder.empty());
+    for (int round = 0; round < 20; ++round) {
+        const std::string name = "AtOnce" + std::to_string(round), lock = folder + "/" + name + ".lock";
+        int fd = open(lock.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
+        ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+        // Each start waits for the word to go, then claims and reports.
+        int go[2], said[2], release[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(said), 0);
+        ASSERT_EQ(pipe(release), 0);
+        const int starts = 6;
+        std::vector<pid_t> pids;
+        for (int i = 0; i < starts; ++i) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                close(go[1]);
+                close(said[0]);
+                close(release[1]);
+                char c = 0;
+                if (setgid(user) != 0 || setuid(user) != 0 || read(go[0], &c, 1) != 1) _exit(3);
+                c = plat_claim_single_instance(name.c_str()) ? 'y' : 'n';
+                if (write(said[1], &c, 1) != 1 || read(release[0], &c, 1) < 0) _exit(1);
+                _exit(0);
+            }
+            pids.push_back(pid);
+        }
+        close(go[0]);
+        close(said[1]);
+        close(release[0]);
+        ASSERT_EQ(write(go[1], std::string((size_t)starts, 'g').data(), (size_t)starts), starts);
+        std::string answers;
+        char c = 0;
+        while ((int)answers.size() < starts && read(said[0], &c, 1) == 1) answers += c;
+        close(release[1]);
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        close(go[1]);
+        close(said[0]);
+        EXPECT_EQ(std::count(answers.begin(), answers.end(), 'y'), 1) << "round " << round << ": " << answers;
+        EXPECT_EQ(std::count(answers.begin(), answers.end(), 'n'), starts - 1) << "round " << round << ": " << answers;
     }
 }
 

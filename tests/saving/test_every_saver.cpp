@@ -4,19 +4,25 @@
 // apart), started with the failure in force: a folder made read-only, entered
 // as the user "nobody" when the tests run as root (root writes anywhere); a
 // file-size limit with SIGXFSZ ignored, so that a write fails with EFBIG.
+// Who else may read or write a file is set and read in its access list as
+// the system stores it (no tool of the system's needed).
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_files.h"
 
 #include <gtest/gtest.h>
 
+#include <endian.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,10 +61,13 @@ const saver savers[] = {
     {SAVE_KORVAN, "situation", "Mine.sit", "I\n466 version\nTrainer.acf\n", 1},
 };
 
-enum failure { NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER, GROUP_MEMBER };
+enum failure {
+    NONE, READ_ONLY_FOLDER, WRITE_FAILS_PART_WAY, NAME_TOO_LONG, OTHER_USER, GROUP_MEMBER, AS_OWNER, OWNER_IN_GROUP
+};
 
 // Users with no account here, and a group of theirs: GROUP_MEMBER saves as
-// MEMBER, in the group "users" and in SHARED_GROUP.
+// MEMBER, in the group "users" and in SHARED_GROUP; AS_OWNER as OWNER in its
+// own group alone, OWNER_IN_GROUP in SHARED_GROUP besides.
 const uid_t OWNER = 4242, MEMBER = 4243;
 const gid_t SHARED_GROUP = 4300, USERS = 100;
 
@@ -66,6 +75,53 @@ const gid_t SHARED_GROUP = 4300, USERS = 100;
 int become(uid_t uid, std::vector<gid_t> groups)
 {
     return setgroups(groups.size(), groups.data()) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
+}
+
+// 1 when the user uid, in these groups, opens the file so.
+int opens_as(uid_t uid, std::vector<gid_t> groups, const std::string& path, int flags)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!become(uid, groups)) _exit(3);
+        _exit(open(path.c_str(), flags | O_CLOEXEC) >= 0 ? 0 : 4);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An access list as the system stores it, its entries in the system's
+// order: owner, users, group, groups, mask, others.
+struct acl_entry {
+    int tag, perm;
+    uint32_t id = ACL_UNDEFINED_ID;
+};
+
+std::string acl_bytes(const std::vector<acl_entry>& entries)
+{
+    std::string bytes(sizeof(posix_acl_xattr_header), 0);
+    const uint32_t version = htole32(POSIX_ACL_XATTR_VERSION);
+    memcpy(&bytes[0], &version, sizeof version);
+    for (const acl_entry& e : entries) {
+        posix_acl_xattr_entry raw;
+        raw.e_tag = htole16((uint16_t)e.tag);
+        raw.e_perm = htole16((uint16_t)e.perm);
+        raw.e_id = htole32(e.id);
+        bytes.append((const char*)&raw, sizeof raw);
+    }
+    return bytes;
+}
+
+const char ACCESS_ACL[] = "system.posix_acl_access";
+const char DEFAULT_ACL[] = "system.posix_acl_default";
+
+// The file's list of that name; empty when it has none.
+std::string acl_of(const std::string& path, const char* name)
+{
+    std::string bytes(1024, 0);
+    ssize_t n = getxattr(path.c_str(), name, &bytes[0], bytes.size());
+    bytes.resize(n > 0 ? (size_t)n : 0);
+    return bytes;
 }
 
 std::string bytes_of(const std::string& path)
@@ -126,6 +182,8 @@ protected:
                 (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
             if (f == GROUP_MEMBER && !become(MEMBER, {USERS, SHARED_GROUP})) _exit(3);
+            if (f == AS_OWNER && !become(OWNER, {})) _exit(3);
+            if (f == OWNER_IN_GROUP && !become(OWNER, {SHARED_GROUP})) _exit(3);
             if (f == WRITE_FAILS_PART_WAY) limit_file_size(16);   // the header, then no more
             execl(s.program, s.program, s.name, first.c_str(), second.c_str(), (char*)nullptr);
             _exit(4);
@@ -401,15 +459,7 @@ TEST_F(EverySaver, AFileSharedInAGroupStaysItsOwners)
                 EXPECT_TRUE(results(said, "first 1\n", "second 1\n")) << case_name << "\n" << said;
                 EXPECT_TRUE(same_bytes(bytes_of(file), right)) << case_name;
                 // The owner, a member of the group, writes the file still.
-                pid_t pid = fork();
-                if (pid == 0) {
-                    if (!become(c.owner, {c.group})) _exit(3);
-                    int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-                    _exit(fd >= 0 ? 0 : 4);
-                }
-                int status = 0;
-                waitpid(pid, &status, 0);
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << case_name << ": " << status;
+                EXPECT_TRUE(opens_as(c.owner, {c.group}, file, O_WRONLY | O_APPEND)) << case_name;
             } else {
                 EXPECT_TRUE(results(said, "first 1\n", "second 0\n")) << case_name << "\n" << said;
                 EXPECT_NE(said.find("belongs to another user"), std::string::npos) << case_name << "\n" << said;
@@ -417,6 +467,146 @@ TEST_F(EverySaver, AFileSharedInAGroupStaysItsOwners)
                 EXPECT_EQ(after.st_uid, c.owner) << case_name;
                 EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
             }
+        }
+    }
+}
+
+// The user's own file in a group the user is not in (added to it since
+// logging in, so not yet among the user's groups) stays in that group: saved
+// into the user's own group, it would be taken from the group's members. The
+// save is refused in words and the file kept; once in the group, the user
+// saves it.
+TEST_F(EverySaver, TheUsersOwnFileStaysInItsGroup)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save as a user outside a group";
+    const struct {
+        const char* what;
+        mode_t mode;
+        failure f;
+        int saved;
+    } cases[] = {
+        {"mode 664, the user not in the group", 0664, AS_OWNER, 0},
+        {"mode 644, the user not in the group", 0644, AS_OWNER, 0},
+        {"mode 2664, the user not in the group", 02664, AS_OWNER, 0},
+        {"mode 664, the user in the group", 0664, OWNER_IN_GROUP, 1},
+    };
+    const std::string old_bytes = "the club's design\n";
+    int n = 0;
+    for (const saver& s : savers) {
+        for (const auto& c : cases) {
+            std::string case_name = label(s) + ", " + c.what;
+            std::string file = target_in("case" + std::to_string(n++), s.file, 0777);
+            put(file, old_bytes);
+            ASSERT_EQ(chown(file.c_str(), OWNER, SHARED_GROUP), 0);
+            ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+
+            std::string said = run(s, c.f, "-", file);
+            struct stat after;
+            ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
+            EXPECT_EQ(after.st_uid, OWNER) << case_name;
+            EXPECT_EQ(after.st_gid, SHARED_GROUP) << case_name;
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << case_name;
+            EXPECT_EQ(names_in(fs::path(file).parent_path().string()).size(), 1u) << case_name;
+            if (c.saved) {
+                EXPECT_TRUE(results(said, nullptr, "second 1\n")) << case_name << "\n" << said;
+                EXPECT_NE(bytes_of(file), old_bytes) << case_name;
+            } else {
+                EXPECT_TRUE(results(said, nullptr, "second 0\n")) << case_name << "\n" << said;
+                EXPECT_NE(said.find("I could not save the file!"), std::string::npos) << case_name << "\n" << said;
+                EXPECT_NE(said.find(file), std::string::npos) << case_name << "\n" << said;
+                EXPECT_NE(said.find("shared with a group you are not in"), std::string::npos)
+                    << case_name << "\n" << said;
+                EXPECT_EQ(bytes_of(file), old_bytes) << case_name;
+            }
+            // The group's members write it still.
+            if (c.mode & S_IWGRP) {
+                EXPECT_TRUE(opens_as(MEMBER, {SHARED_GROUP}, file, O_WRONLY | O_APPEND)) << case_name;
+            }
+        }
+    }
+}
+
+// A file its owner shares through its access list (a user given write, a
+// group given read) keeps the list when saved, its mask too: the user given
+// write writes it still. In a folder whose default list gives files made
+// there to others, a new file takes what any file made there takes, and a
+// file without a list of its own gets none from the folder.
+TEST_F(EverySaver, TheFileKeepsWhoElseMayReadAndWriteIt)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save as the file's owner";
+    const std::string probe = root + "/probe";
+    put(probe, "");
+    const std::string minimal = acl_bytes({{ACL_USER_OBJ, 6}, {ACL_GROUP_OBJ, 4}, {ACL_OTHER, 4}});
+    if (setxattr(probe.c_str(), ACCESS_ACL, minimal.data(), minimal.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << root << " keeps no access lists: " << strerror(errno);
+    fs::remove(probe);
+
+    const std::string shared = acl_bytes({{ACL_USER_OBJ, 6},
+                                          {ACL_USER, 6, MEMBER},
+                                          {ACL_GROUP_OBJ, 4},
+                                          {ACL_GROUP, 4, SHARED_GROUP},
+                                          {ACL_MASK, 6},
+                                          {ACL_OTHER, 0}});
+    const std::string inherited =
+        acl_bytes({{ACL_USER_OBJ, 7}, {ACL_USER, 6, MEMBER}, {ACL_GROUP_OBJ, 5}, {ACL_MASK, 7}, {ACL_OTHER, 0}});
+    enum kind { SHARED_FILE, FILE_WITHOUT_LIST, NEW_FILE };
+    const struct {
+        const char* what;
+        kind k;
+        const std::string* folder_default;
+    } cases[] = {
+        {"a file shared through its list", SHARED_FILE, nullptr},
+        {"the same, in a folder with a default list", SHARED_FILE, &inherited},
+        {"a file without a list, in a folder with a default list", FILE_WITHOUT_LIST, &inherited},
+        {"a new file in a folder with a default list", NEW_FILE, &inherited},
+    };
+    int n = 0;
+    for (const saver& s : savers) {
+        for (const auto& c : cases) {
+            std::string case_name = label(s) + ", " + c.what;
+            std::string file = target_in("case" + std::to_string(n++), s.file, 0777);
+            const std::string dir = fs::path(file).parent_path().string();
+            if (c.folder_default) {
+                ASSERT_EQ(setxattr(dir.c_str(), DEFAULT_ACL, c.folder_default->data(), c.folder_default->size(), 0),
+                          0)
+                    << strerror(errno);
+            }
+            // What any file made there takes, for the new one.
+            const std::string made_there = dir + "/made there";
+            if (c.k == NEW_FILE) close(open(made_there.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+            if (c.k != NEW_FILE) {
+                put(file, "old\n");
+                ASSERT_EQ(chown(file.c_str(), OWNER, OWNER), 0);
+                ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+                ASSERT_TRUE(removexattr(file.c_str(), ACCESS_ACL) == 0 || errno == ENODATA) << strerror(errno);
+            }
+            if (c.k == SHARED_FILE) {
+                ASSERT_EQ(setxattr(file.c_str(), ACCESS_ACL, shared.data(), shared.size(), 0), 0) << strerror(errno);
+            }
+            const std::string list_before = acl_of(file, ACCESS_ACL);
+
+            std::string said = run(s, AS_OWNER, "-", file);
+            EXPECT_TRUE(results(said, nullptr, "second 1\n")) << case_name << "\n" << said;
+            struct stat after;
+            ASSERT_EQ(stat(file.c_str(), &after), 0) << case_name;
+            if (c.k == SHARED_FILE) {
+                EXPECT_EQ(acl_of(file, ACCESS_ACL), list_before) << case_name;
+                EXPECT_EQ(after.st_mode & 07777, 0660u) << case_name;   // the mask shows as the group's bits
+                EXPECT_TRUE(opens_as(MEMBER, {}, file, O_WRONLY | O_APPEND)) << case_name;
+            } else if (c.k == FILE_WITHOUT_LIST) {
+                EXPECT_EQ(acl_of(file, ACCESS_ACL), "") << case_name;
+                EXPECT_EQ(after.st_mode & 07777, 0640u) << case_name;
+                EXPECT_FALSE(opens_as(MEMBER, {}, file, O_RDONLY)) << case_name;
+            } else {
+                struct stat made;
+                ASSERT_EQ(stat(made_there.c_str(), &made), 0);
+                EXPECT_EQ(acl_of(file, ACCESS_ACL), acl_of(made_there, ACCESS_ACL)) << case_name;
+                EXPECT_NE(acl_of(file, ACCESS_ACL), "") << case_name;
+                EXPECT_EQ(after.st_mode & 07777, made.st_mode & 07777) << case_name;
+                EXPECT_TRUE(opens_as(MEMBER, {}, file, O_WRONLY | O_APPEND)) << case_name;
+                fs::remove(made_there);
+            }
+            EXPECT_EQ(names_in(dir).size(), 1u) << case_name;
         }
     }
 }

@@ -2,7 +2,8 @@
 // each names what really happened and what the user can do about it, and
 // says nothing that is not so. Each save runs in a process of its own, with
 // its cause in force (another user, a size limit); what it shows is read
-// from its output. The save at the program's end says what was lost.
+// from its output. The save at the program's end says what was lost. A file
+// system that refuses a file's access list is had by wrapping fsetxattr.
 #include "platform/file_replace.h"
 #include "platform/window.h"
 #include "tests/support/child_process.h"
@@ -13,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,8 +74,33 @@ extern "C" int __wrap_rename(const char* from, const char* to)
     return result;
 }
 
+// A file system that keeps no access list given to a file.
+int refuse_access_lists;
+
+extern "C" int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
+extern "C" int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    if (!refuse_access_lists) return __real_fsetxattr(fd, name, value, size, flags);
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
 namespace {
-enum cause { FULL_DISK, WRITE_PROTECTED, OTHER_USERS_FILE, REPLACED_AT_ONCE, TEMP_REMOVED, FOLDER_MISSING };
+enum cause {
+    FULL_DISK, WRITE_PROTECTED, OTHER_USERS_FILE, REPLACED_AT_ONCE, TEMP_REMOVED, FOLDER_MISSING, GROUP_NOT_KEPT,
+    ACCESS_NOT_KEPT
+};
+
+// The user's own file in a group the user is not in, for GROUP_NOT_KEPT.
+const uid_t USER = 65534;
+const gid_t CLUB = 4300;
+
+// The file shared with the user 4243 through its access list, as the system
+// stores it, for ACCESS_NOT_KEPT: owner rw-, user 4243 rw-, group r--, mask
+// rw-, others r--.
+const unsigned char SHARED_LIST[] = {2, 0, 0, 0, 1, 0, 6, 0, 255, 255, 255, 255, 2, 0, 6, 0, 0x93, 0x10, 0, 0,
+                                     4, 0, 4, 0, 255, 255, 255, 255, 0x10, 0, 6, 0, 255, 255, 255, 255,
+                                     0x20, 0, 4, 0, 255, 255, 255, 255};
 
 // One save of path with the cause in force, in a process of its own; what
 // it showed (the message boxes print their text), and its result.
@@ -87,6 +115,8 @@ std::string save_under(cause c, const std::string& path, int at_program_end, int
         ogl_ready = 0;
         plat_set_message_box_handler([](const char*, const char*) {});
         if (c == OTHER_USERS_FILE && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        if (c == GROUP_NOT_KEPT && (setgroups(0, nullptr) != 0 || setgid(USER) != 0 || setuid(USER) != 0)) _exit(3);
+        refuse_access_lists = c == ACCESS_NOT_KEPT;
         if (c == FULL_DISK) limit_file_size(16);
         replace_after_rename = c == REPLACED_AT_ONCE;
         if (at_program_end) saving_as_program_ends("The preferences were not saved, as the program ends now.");
@@ -135,6 +165,11 @@ TEST(SaveNotices, EachNamesItsTrueCauseAndWhatTheUserCanDo)
          "removed the temporary file that this save was writing", "Save again.", "directory", &old_bytes},
         {"a missing folder", FOLDER_MISSING, 0, "Could the directory that the file sits in be missing?",
          "creating the folder listed in the path above", nullptr, nullptr},
+        {"the user's own file in a group the user is not in", GROUP_NOT_KEPT, 1,
+         "shared with a group you are not in", "log in again", "another user", &old_bytes},
+        {"a file whose access list the file system refuses", ACCESS_NOT_KEPT, 0,
+         "gives other users access of their own, which the saved file could not keep", "Save it under another name",
+         "read-only", &old_bytes},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -148,6 +183,16 @@ TEST(SaveNotices, EachNamesItsTrueCauseAndWhatTheUserCanDo)
             if (c.c == FOLDER_MISSING) file = dir + "/missing/Korvan 4.prf";
             else put(file, old_bytes);
             if (c.c == WRITE_PROTECTED) chmod(file.c_str(), 0444);
+            if (c.c == GROUP_NOT_KEPT) {
+                ASSERT_EQ(chown(file.c_str(), USER, CLUB), 0);
+                chmod(file.c_str(), 0664);
+            }
+            if (c.c == ACCESS_NOT_KEPT &&
+                setxattr(file.c_str(), "system.posix_acl_access", SHARED_LIST, sizeof SHARED_LIST, 0) != 0) {
+                printf("[ SKIPPED  ] %s: the file system of %s keeps no access lists\n", case_name.c_str(),
+                       dir.c_str());
+                continue;
+            }
 
             int result = -1;
             const std::string said = save_under(c.c, file, at_end, &result);
