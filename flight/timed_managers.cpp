@@ -655,6 +655,24 @@ int all_work(const int* flags)
     return 1;
 }
 
+// What the electrical system feeds: the cockpit lights, the radios and the
+// two glass displays, with their own failure items. `taken` notes those the
+// electrical failure took down, so that only they come back with it.
+struct electric_load {
+    int* flag;
+    int item;
+    int taken;
+};
+electric_load electric_loads[4] = {{&rel.clights, 29, 0}, {&rel.radios, 9, 0}, {&rel.efis_2, 8, 0}, {&rel.efis_1, 7, 0}};
+
+void electrics_down()
+{
+    for (electric_load& l : electric_loads) {
+        l.taken = *l.flag;
+        *l.flag = 0;
+    }
+}
+
 // One failure item: draws it while its flag is up and its condition holds.
 int draw_failure(int w, int* flag, int condition)
 {
@@ -690,7 +708,7 @@ void failures()
     caution |= draw_failure(15, &rel.fc_slt, pln.slatEQ);
     caution |= draw_failure(16, &rel.fc_thr, engines);
     for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], pln.gear_type == 2);
-    if (draw_failure(20, &rel.esystem, 1)) rel.clights = rel.radios = rel.efis_2 = rel.efis_1 = 0;
+    if (draw_failure(20, &rel.esystem, 1)) electrics_down();
     if (draw_failure(21, &rel.hydsys, pln.ff_hydraulic)) {
         hyd_fail_time = now;
         caution = 1;
@@ -817,6 +835,21 @@ int failme(int w)
         return seconds <= 1 || fine_uniform() < 1 / seconds;
     }
     return 1;
+}
+
+void mend_electrics()
+{
+    if (rel.esystem) return;
+    rel.esystem = 1;
+    for (electric_load& l : electric_loads) {
+        if (l.taken && rel.fail_type[l.item] != 3) *l.flag = 1;
+        l.taken = 0;
+    }
+}
+
+void mend_set_working()
+{
+    if (rel.fail_type[20] == 1) mend_electrics();
 }
 
 void end_morse_id()

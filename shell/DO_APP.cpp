@@ -10,6 +10,7 @@
 #include "flight/FLTCALC.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
+#include "flight/timed_managers.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "flight/aircraft_sounds.h"
@@ -106,6 +107,8 @@ void APPLICATION_update()
     if (gdone) return;
     if (mnw.topwin != 0) {
         run_window_handler(mnw.topwin);
+        // A failure set back to working is mended now, not when the window closes.
+        mend_set_working();
         return;
     }
     if ((mnw.mouse_clicked || mnw.delay_dragging) && mnw.menu_up == -1) manage_das(mnw.mx, mnw.my);
@@ -148,6 +151,7 @@ void process_zap(int window)
         rel.efis_1 = rel.efis_2 = rel.radios = 1;
         break;
     case 19:
+        mend_electrics();
         for (int e = 0; e < 4; ++e) rel.engine[e] = rel.thrgov[e] = rel.revlok[e] = rel.oilpmp[e] = 1;
         rel.fc_ail = rel.fc_elv = rel.fc_rud = rel.fc_flp = rel.fc_slt = rel.fc_thr = 1;
         for (int g = 0; g < 3; ++g) {
