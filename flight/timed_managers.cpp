@@ -343,8 +343,10 @@ void wind_shear(float* shear)
 void gear_motion()
 {
     if (!pln.gear_retract) return;
+    // A leg whose extension has failed stays where it is, even one already on its way.
     for (int g = 0; g < 3; ++g)
-        if (pln.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g]) pln.gear_stat[g] = set.gear_handle;
+        if (rel.lagear[g] && pln.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g])
+            pln.gear_stat[g] = set.gear_handle;
 }
 
 // ---- second tick ----
@@ -707,7 +709,9 @@ void failures()
     caution |= draw_failure(14, &rel.fc_flp, pln.flapEQ);
     caution |= draw_failure(15, &rel.fc_slt, pln.slatEQ);
     caution |= draw_failure(16, &rel.fc_thr, engines);
-    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], pln.gear_type == 2);
+    // The legs' failures: on skids, and on wheels that retract.
+    int legs = pln.gear_type == 2 || (pln.gear_type > 2 && pln.gear_retract);
+    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], legs);
     if (draw_failure(20, &rel.esystem, 1)) electrics_down();
     if (draw_failure(21, &rel.hydsys, pln.ff_hydraulic)) {
         hyd_fail_time = now;
