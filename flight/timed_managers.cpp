@@ -851,11 +851,6 @@ void mend_electrics()
     }
 }
 
-void mend_set_working()
-{
-    if (rel.fail_type[20] == 1) mend_electrics();
-}
-
 void end_morse_id()
 {
     morse_on = 0;

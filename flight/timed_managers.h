@@ -22,6 +22,3 @@ int failme(int w);
 // (the cockpit lights, radios and glass displays), each unless it is set
 // "   inoperative    " on its own.
 void mend_electrics();
-// Mends at once what the reliability windows set back to "  always working  ":
-// the electrical system.
-void mend_set_working();

@@ -106,9 +106,10 @@ void APPLICATION_update()
     // whose flight would be on an aircraft not yet loaded.
     if (gdone) return;
     if (mnw.topwin != 0) {
+        const int electrics = rel.fail_type[20];
         run_window_handler(mnw.topwin);
-        // A failure set back to working is mended now, not when the window closes.
-        mend_set_working();
+        // The electrics set back to "always working" are mended now, not when the window closes.
+        if (electrics != 1 && rel.fail_type[20] == 1) mend_electrics();
         return;
     }
     if ((mnw.mouse_clicked || mnw.delay_dragging) && mnw.menu_up == -1) manage_das(mnw.mx, mnw.my);

@@ -311,6 +311,19 @@ TEST_F(DispatcherTest, ElectricsMendedInTheWindowBringBackWhatTheyTook)
         mnw.topwin = 0;
         for (int k = 0; k < 3; ++k) EXPECT_EQ(*loads[k], items[k] != c.own) << c.own << " " << items[k];
     }
+
+    // Failed while "always working", by the realistic failure level: a window
+    // looked at leaves them failed; only setting them back mends them.
+    set_fltvars(10);
+    for (int& t : rel.fail_type) t = 1;
+    rel.total_fail_entry = 400;
+    mnw.topwin = 0;
+    ASSERT_TRUE(fly_until([] { return !rel.esystem; }));
+    to_array = 1;
+    mnw.topwin = 19;
+    for (int k = 0; k < 3; ++k) APPLICATION_update();
+    to_array = 0;
+    EXPECT_EQ(rel.esystem, 0);
     mnw.topwin = 0;
 }
 
