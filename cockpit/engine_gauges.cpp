@@ -38,9 +38,12 @@ void scale_from_set_mod(const char* title, float x, float y, int full, float con
     tape_arc(title, x, y, 0, full, tick, label, conv, numb);
 }
 
-// The needle (or tape bar) of an indication n in scale units.
+// The needle (or tape bar) of an indication n in scale units. Every scale
+// runs from 0 to the dial's sweep (the tape's length): a reading past either
+// end rests on that end, as a needle on its stop, rather than going round.
 void draw_indication(int n, float x, float y, int type)
 {
+    n = intlim(n, 0, pln.tape == 1 ? 100 : 270);
     if (pln.tape == 1) {
         OGL_fillrect(47, x - 2, y, 5, (float)n);
         return;

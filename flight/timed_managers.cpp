@@ -343,8 +343,10 @@ void wind_shear(float* shear)
 void gear_motion()
 {
     if (!pln.gear_retract) return;
+    // A leg whose extension has failed stays where it is, even one already on its way.
     for (int g = 0; g < 3; ++g)
-        if (pln.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g]) pln.gear_stat[g] = set.gear_handle;
+        if (rel.lagear[g] && pln.gear_stat[g] != set.gear_handle && msc.elap_time >= set.gear_time[g])
+            pln.gear_stat[g] = set.gear_handle;
 }
 
 // ---- second tick ----
@@ -655,6 +657,24 @@ int all_work(const int* flags)
     return 1;
 }
 
+// What the electrical system feeds: the cockpit lights, the radios and the
+// two glass displays, with their own failure items. `taken` notes those the
+// electrical failure took down, so that only they come back with it.
+struct electric_load {
+    int* flag;
+    int item;
+    int taken;
+};
+electric_load electric_loads[4] = {{&rel.clights, 29, 0}, {&rel.radios, 9, 0}, {&rel.efis_2, 8, 0}, {&rel.efis_1, 7, 0}};
+
+void electrics_down()
+{
+    for (electric_load& l : electric_loads) {
+        l.taken = *l.flag;
+        *l.flag = 0;
+    }
+}
+
 // One failure item: draws it while its flag is up and its condition holds.
 int draw_failure(int w, int* flag, int condition)
 {
@@ -689,8 +709,10 @@ void failures()
     caution |= draw_failure(14, &rel.fc_flp, pln.flapEQ);
     caution |= draw_failure(15, &rel.fc_slt, pln.slatEQ);
     caution |= draw_failure(16, &rel.fc_thr, engines);
-    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], pln.gear_type == 2);
-    if (draw_failure(20, &rel.esystem, 1)) rel.clights = rel.radios = rel.efis_2 = rel.efis_1 = 0;
+    // The legs' failures: on skids, and on wheels that retract.
+    int legs = pln.gear_type == 2 || (pln.gear_type > 2 && pln.gear_retract);
+    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], legs);
+    if (draw_failure(20, &rel.esystem, 1)) electrics_down();
     if (draw_failure(21, &rel.hydsys, pln.ff_hydraulic)) {
         hyd_fail_time = now;
         caution = 1;
@@ -817,6 +839,16 @@ int failme(int w)
         return seconds <= 1 || fine_uniform() < 1 / seconds;
     }
     return 1;
+}
+
+void mend_electrics()
+{
+    if (rel.esystem) return;
+    rel.esystem = 1;
+    for (electric_load& l : electric_loads) {
+        if (l.taken && rel.fail_type[l.item] != 3) *l.flag = 1;
+        l.taken = 0;
+    }
 }
 
 void end_morse_id()

@@ -17,3 +17,8 @@ void read_real_weather();
 
 // 1 when failure item w (0..31) fails now, by its mode in rel.fail_type.
 int failme(int w);
+
+// Brings the electrical system back, and with it what its failure took down
+// (the cockpit lights, radios and glass displays), each unless it is set
+// "   inoperative    " on its own.
+void mend_electrics();

@@ -10,6 +10,7 @@
 #include "flight/FLTCALC.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
+#include "flight/timed_managers.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_MNW.h"
 #include "flight/aircraft_sounds.h"
@@ -105,7 +106,10 @@ void APPLICATION_update()
     // whose flight would be on an aircraft not yet loaded.
     if (gdone) return;
     if (mnw.topwin != 0) {
+        const int electrics = rel.fail_type[20];
         run_window_handler(mnw.topwin);
+        // The electrics set back to "always working" are mended now, not when the window closes.
+        if (electrics != 1 && rel.fail_type[20] == 1) mend_electrics();
         return;
     }
     if ((mnw.mouse_clicked || mnw.delay_dragging) && mnw.menu_up == -1) manage_das(mnw.mx, mnw.my);
@@ -148,6 +152,7 @@ void process_zap(int window)
         rel.efis_1 = rel.efis_2 = rel.radios = 1;
         break;
     case 19:
+        mend_electrics();
         for (int e = 0; e < 4; ++e) rel.engine[e] = rel.thrgov[e] = rel.revlok[e] = rel.oilpmp[e] = 1;
         rel.fc_ail = rel.fc_elv = rel.fc_rud = rel.fc_flp = rel.fc_slt = rel.fc_thr = 1;
         for (int g = 0; g < 3; ++g) {

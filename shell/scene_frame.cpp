@@ -430,5 +430,8 @@ void update_scenery()
     if (camera_target(set.view_type, target))
         for (int k = 0; k < 3; k++) con.VIEW_xyz[k] = closer_assymp(con.VIEW_xyz[k], target[k], msc.prd);
 
+    // The cockpit is drawn in its own light; the menus drawn after it are not.
+    OGL_panel_light(1);
     scn2(typeshift);
+    OGL_panel_light(0);
 }

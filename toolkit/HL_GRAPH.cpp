@@ -16,6 +16,8 @@ int o_fog, o_tex, o_lit, o_dep;
 int o_index = -1;
 
 namespace {
+int panel_light_on = 0;
+
 void set_cap(GLenum cap, int on)
 {
     if (on) glEnable(cap);
@@ -109,13 +111,18 @@ void OGL_setcolor(int index)
         for (int k = 0; k < 3; ++k) current_rgb[k] = (unsigned char)round(fltlim(c[k], 0, 1) * 255);
         return;
     }
-    // The panel light tints the panel's and the interface's colours only.
-    if (index < 38) {
+    // The panel light tints the panel's colours only, while the panel is drawn.
+    if (index < 38 && panel_light_on) {
         float r, g, b;
         program_tint(&r, &g, &b);
         glColor3f(c[0] * r, c[1] * g, c[2] * b);
     }
     else glColor3f(c[0], c[1], c[2]);
+}
+
+void OGL_panel_light(int on)
+{
+    panel_light_on = on;
 }
 
 void OGL_assigncolor(int index, float r, float g, float b)
@@ -320,36 +327,55 @@ void tile(int i, int j, float x1, float y1, float x2, float y2, float s1, float 
     glEnd();
 }
 
-void OGL_plot_background()
+namespace {
+// Untinted, the texels are copied rather than multiplied by white: the same
+// pixels, and the software renderer shades them faster.
+void backdrop_tint(float r, float g, float b)
 {
-    // A frame starts from a clean buffer: the backdrop does not cover the scene area.
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    float r, g, b;
-    program_tint(&r, &g, &b);
     glColor3f(r, g, b);
-    OGL_setstate(o_fog, 1, o_lit, o_dep);
-    // Untinted, the texels are copied rather than multiplied by white: the
-    // same pixels, and the software renderer shades them faster.
-    const bool untinted = r == 1 && g == 1 && b == 1;
-    if (untinted) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const int layout = program_backdrop_layout();
-    const int open = mnw.topwin != 0 || !done_initing || layout == 0;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, r == 1 && g == 1 && b == 1 ? GL_REPLACE : GL_MODULATE);
+}
+
+enum backdrop_part { WHOLE, MENU_BAR, PANEL };
+
+void backdrop_tiles(backdrop_part part)
+{
     for (int i = 0; i < 7; ++i) {
         float xa = 128.0f * i, xb = fltmin2(128.0f * (i + 1), 800);
         float s = clamp01(6.25f - i);
-        if (open) {
+        if (part == WHOLE) {
             for (int j = 0; j < 5; ++j)
                 tile(i, j, xa, 128.0f * j, xb, fltmin2(128.0f * (j + 1), 600), 0, 0, s, clamp01(4.6875f - j));
-        } else if (layout == 2) {
+        } else if (part == MENU_BAR) {
             tile(i, 4, xa, 583, xb, 600, 0, 71 / 128.0f, s, 88 / 128.0f);
         } else {
             tile(i, 0, xa, 0, xb, 128, 0, 0, s, 1);
             tile(i, 1, xa, 128, xb, 256, 0, 0, s, 1);
             tile(i, 2, xa, 256, xb, 333, 0, 0, s, 77 / 128.0f);
-            tile(i, 4, xa, 561, xb, 600, 0, 49 / 128.0f, s, 88 / 128.0f);
+            tile(i, 4, xa, 561, xb, 583, 0, 49 / 128.0f, s, 71 / 128.0f);   // the status bar
         }
     }
-    if (untinted) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+} // namespace
+
+void OGL_plot_background()
+{
+    // A frame starts from a clean buffer: the backdrop does not cover the scene area.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    OGL_setstate(o_fog, 1, o_lit, o_dep);
+    const int layout = program_backdrop_layout();
+    const int open = mnw.topwin != 0 || !done_initing || layout == 0;
+    // The panel light falls on the panel and its status bar; a window and the
+    // menu bar stay as drawn, readable in any light.
+    if (!open && layout != 2) {
+        float r, g, b;
+        program_tint(&r, &g, &b);
+        backdrop_tint(r, g, b);
+        backdrop_tiles(PANEL);
+    }
+    backdrop_tint(1, 1, 1);
+    backdrop_tiles(open ? WHOLE : MENU_BAR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     OGL_setstate(o_fog, 0, o_lit, o_dep);
 }

@@ -24,6 +24,9 @@ void OGL_bindtex(int index);
 // Colour index 0..79; an index outside the table is fatal, as in OGL_assigncolor.
 void OGL_setcolor(int index);
 void OGL_assigncolor(int index, float r, float g, float b);
+// While on, GL colours 0..37 are tinted by the program's panel light; off (as
+// for the menus, windows and alerts) they are drawn as they are.
+void OGL_panel_light(int on);
 // One canvas pixel in current_rgb; points outside the canvas are dropped.
 void BUF_point(int x, int y);
 void OGL_sbuf();

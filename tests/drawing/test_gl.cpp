@@ -214,13 +214,23 @@ TEST_F(GL, BackdropLayoutsShowTheirPartsOfTheScreen)
             for (int x : {3, 400, 797}) EXPECT_EQ(screen(x, y)[1], 255) << "layout " << &l - layouts << " at " << x << "," << y;
         for (int y : l.hidden) EXPECT_EQ(screen(400, y)[1], 0) << "layout " << &l - layouts << " at y " << y;
     }
-    // The panel light tints the backdrop.
+    // The panel light tints the panel and its status bar, never the menu bar
+    // or a window, so that they stay readable in any light.
     ins.r_rat = 0.5f;
-    OGL_plot_background();
-    EXPECT_NEAR(screen(400, 300)[0], 128, 1);
-    EXPECT_EQ(screen(400, 300)[1], 255);
+    done_initing = 1;
+    const struct {
+        int topwin, fullscreen, y, red;
+    } lit[] = {{0, 0, 200, 128}, {0, 0, 570, 128}, {0, 0, 590, 255}, {0, 1, 590, 255}, {996, 0, 200, 255}, {996, 0, 590, 255}};
+    for (const auto& l : lit) {
+        mnw.topwin = l.topwin;
+        set.view_is_fullscreen = l.fullscreen;
+        OGL_plot_background();
+        EXPECT_NEAR(screen(400, l.y)[0], l.red, 1) << l.topwin << " " << l.fullscreen << " " << l.y;
+        EXPECT_EQ(screen(400, l.y)[1], 255) << l.topwin << " " << l.fullscreen << " " << l.y;
+    }
     ins.r_rat = 1;
     mnw.topwin = 0;
+    done_initing = 0;
     set.view_is_fullscreen = 0;
 }
 
@@ -245,11 +255,12 @@ TEST_F(GL, StateAndTextureCachesNeverGoStale)
     EXPECT_EQ(bound, 19);
 }
 
-TEST_F(GL, PanelLightTintsOnlyTheLowColours)
+TEST_F(GL, PanelLightTintsOnlyTheLowColoursOfThePanel)
 {
     ins.r_rat = 0.5f;
     ins.g_rat = 0.25f;
     GLfloat c[4];
+    OGL_panel_light(1);
     OGL_setcolor(37);
     glGetFloatv(GL_CURRENT_COLOR, c);
     EXPECT_NEAR(c[0], 0.48f * 0.5f, 1e-3);
@@ -259,6 +270,12 @@ TEST_F(GL, PanelLightTintsOnlyTheLowColours)
     glGetFloatv(GL_CURRENT_COLOR, c);
     EXPECT_NEAR(c[0], 1, 1e-3);
     EXPECT_NEAR(c[1], 1, 1e-3);
+    // Off the panel (the menus, windows and alerts) the colours are as they are.
+    OGL_panel_light(0);
+    OGL_setcolor(37);
+    glGetFloatv(GL_CURRENT_COLOR, c);
+    EXPECT_NEAR(c[0], 0.48f, 1e-3);
+    EXPECT_NEAR(c[1], 0.32f, 1e-3);
     ins.r_rat = ins.g_rat = 1;
 }
 

@@ -255,6 +255,78 @@ TEST_F(DispatcherTest, ClosingWindowsAppliesTheirEdits)
     }
 }
 
+namespace {
+// Frames of flight until cond holds (a second tick comes within 400).
+template <class Cond>
+bool fly_until(Cond cond)
+{
+    for (int k = 0; k < 400 && !cond(); ++k) {
+        mnw.time_elapsed += msc.prd;
+        APPLICATION_update();
+    }
+    return cond();
+}
+} // namespace
+
+// The electrics fail and take the cockpit lights, radios and glass displays;
+// set back to "always working" in the equipment window, they come back in the
+// window's next frames, each unless it has failed on its own, before the
+// electrics or since.
+TEST_F(DispatcherTest, ElectricsMendedInTheWindowBringBackWhatTheyTook)
+{
+    pln.paneltype = 2;
+    const struct {
+        int own;      // an item failed on its own, or -1
+        int before;   // 1: it fails before the electrics, 0: set inoperative after
+    } cases[] = {{-1, 0}, {9, 1}, {9, 0}, {7, 1}, {29, 0}};
+    for (const auto& c : cases) {
+        set_fltvars(10);
+        for (int& t : rel.fail_type) t = 1;
+        rel.fail_type[20] = 3;
+        if (c.own >= 0 && c.before) rel.fail_type[c.own] = 3;
+        mnw.topwin = 0;
+        ASSERT_TRUE(fly_until([] { return !rel.esystem; }));
+        EXPECT_EQ(rel.clights + rel.radios + rel.efis_1 + rel.efis_2, 0);
+        if (c.own >= 0) rel.fail_type[c.own] = 3;
+
+        // The row's own button, clicked once: "   inoperative    " steps on to "  always working  ".
+        to_array = 1;
+        mnw.topwin = 19;
+        mnw.mx = 151 + 54 + 5, mnw.my = 418 - 39 * (20 - 10) + 10;
+        mnw.mouse_clicked = mnw.now_dragging = 1;
+        APPLICATION_update();
+        mnw.mouse_clicked = mnw.now_dragging = 0;
+        mnw.mx = mnw.my = -100;
+        for (int k = 0; k < 3; ++k) APPLICATION_update();
+        to_array = 0;
+        ASSERT_EQ(rel.fail_type[20], 1) << c.own;
+        EXPECT_EQ(mnw.topwin, 19);
+        EXPECT_EQ(rel.esystem, 1) << c.own;
+        const int* loads[4] = {&rel.efis_1, &rel.efis_2, &rel.radios, &rel.clights};
+        const int items[4] = {7, 8, 9, 29};
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(*loads[k], items[k] != c.own) << c.own << " " << items[k];
+
+        // Closed, the window leaves the radios and displays as they are.
+        process_zap(19);
+        mnw.topwin = 0;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(*loads[k], items[k] != c.own) << c.own << " " << items[k];
+    }
+
+    // Failed while "always working", by the realistic failure level: a window
+    // looked at leaves them failed; only setting them back mends them.
+    set_fltvars(10);
+    for (int& t : rel.fail_type) t = 1;
+    rel.total_fail_entry = 400;
+    mnw.topwin = 0;
+    ASSERT_TRUE(fly_until([] { return !rel.esystem; }));
+    to_array = 1;
+    mnw.topwin = 19;
+    for (int k = 0; k < 3; ++k) APPLICATION_update();
+    to_array = 0;
+    EXPECT_EQ(rel.esystem, 0);
+    mnw.topwin = 0;
+}
+
 TEST_F(DispatcherTest, FilingTheFlightPlan)
 {
     strcpy(fpl.arr_id_str, "KXXX");

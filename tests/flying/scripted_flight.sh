@@ -55,12 +55,12 @@ frame_warning_off() {
   xdotool mousemove 166 8 click 1 >/dev/null 2>&1
   await 200 22 1 || return 1
   xdotool mousemove 170 201 click 1 >/dev/null 2>&1
-  await_colour 130 300 1 "108 108 108" || return 1
+  await_colour 130 300 1 "153 153 153" || return 1
   await_colour 148 248 1 "0 153 0" || return 1
   xdotool mousemove 148 248 click 1 >/dev/null 2>&1
   await_colour 148 248 1 "0 51 0" || return 1
   xdotool mousemove 129 207 click 1 >/dev/null 2>&1
-  await_colour 130 300 0 "108 108 108" || return 1
+  await_colour 130 300 0 "153 153 153" || return 1
   xdotool mousemove 400 450 >/dev/null 2>&1
 }
 

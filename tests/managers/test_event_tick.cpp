@@ -81,6 +81,7 @@ TEST_F(EventTick, GearTakesTheHandleAfterItsTime)
 {
     pln.gear_retract = 1;
     for (int g = 0; g < 3; ++g) {
+        rel.lagear[g] = 1;
         pln.gear_stat[g] = 1;
         set.gear_time[g] = msc.elap_time + 0.5f + g;
     }

@@ -215,6 +215,58 @@ TEST_F(PanelDrawing, FuelFlowNeedleStopsAtTheScaleEnds)
     }
 }
 
+// Every engine gauge, at readings far past either end of its scale, rests on
+// that end: a dial's needle straight down at 0 and a quarter turn past
+// straight up at full scale, a tape's bar empty or full.
+TEST_F(PanelDrawing, EngineNeedlesStopAtTheirScalesEnds)
+{
+    pln.ecam = 0;
+    pln.entype = 3;
+    pln.gearrat = 1;
+    pln.omegamax = 2700 / con.rsctorpm;   // 2,700 rpm at most, on a 3,000-rpm dial
+    pln.mpmax = 30;
+    pln.pmax = 500000;
+    pln.tmax = 20000;
+    ASSERT_EQ(tac_max(), 3000);
+    // Each gauge: its update and the reading at k times its full scale.
+    const struct {
+        const char* name;
+        void (*update)(int, float, float, int);
+        float* scale;
+        void (*set)(float k);
+    } gauges[] = {
+        {"RPM", update_tac, &ins.tactoINS, [](float k) { flt.tac[0] = k * tac_max() / con.rsctorpm; }},
+        {"N1", update_n1_, &ins.n1_toINS, [](float k) { flt.n1_[0] = k * n1__max(); }},
+        {"MP", update_mpr, &ins.mprtoINS, [](float k) { flt.mpr[0] = k * mpr_max(); }},
+        {"TRQ", update_trq, &ins.trqtoINS,
+         [](float k) { flt.trq[0] = k * trq_max() / 100 * pln.pmax / pln.omegamax; }},
+        {"FF", update_ff_, &ins.ff_toINS, [](float k) { flt.ff_[0] = k * ff__max() / (con.kgstolbs * 3600); }},
+    };
+    // 4,000 rpm on the tachometer among them.
+    const float past[] = {-1e30f, -1000, -0.5f, 4000.0f / 3000, 2, 1000, 1e30f};
+    const float maxima[] = {tac_max(), n1__max(), mpr_max(), trq_max(), ff__max()};
+    for (int tape = 0; tape < 2; ++tape) {
+        pln.tape = tape;
+        for (int g = 0; g < 5; ++g) {
+            *gauges[g].scale = (tape ? 100 : 270) / maxima[g];
+            for (float k : past) {
+                calls.clear();
+                gauges[g].set(k);
+                gauges[g].update(0, 700, 250, 10);
+                ASSERT_EQ(calls.size(), 1u) << gauges[g].name << " " << k;
+                const call& c = calls[0];
+                if (tape) {
+                    EXPECT_EQ(c.kind, 'f');
+                    EXPECT_NEAR(c.y2, k > 0 ? 100 : 0, 1e-3) << gauges[g].name << " " << k;
+                } else {
+                    EXPECT_NEAR(c.x2 - 700, k > 0 ? 19 : 0, 1e-3) << gauges[g].name << " " << k;
+                    EXPECT_NEAR(c.y2 - 250, k > 0 ? 0 : -19, 1e-3) << gauges[g].name << " " << k;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PanelDrawing, TwinPistonHelicopterSharesOneDialWithAHollowSecondNeedle)
 {
     pln.is_heli = 1;

@@ -2,9 +2,13 @@
 // moves, before and after.
 #include "panel_support.h"
 
+#include "cockpit/P_UPDATE.h"
+#include "flight/start_placement.h"
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
+#include "toolkit/HL_FUNCT.h"
+#include "toolkit/HL_GRAPH.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
@@ -13,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -302,4 +307,95 @@ TEST_F(Gps, ScrollWithoutSuchNavaidsOrTablesStaysPut)
     env.aptmax = -1;
     click(osrad + 546, 225, HELD);
     EXPECT_EQ(nav.gps_index, 3);
+}
+
+namespace {
+// Flies frames until cond holds, at most `seconds` of flight.
+template <class Cond>
+bool fly_until(Cond cond, float seconds)
+{
+    float end = msc.elap_time + seconds;
+    while (!cond() && msc.elap_time < end) fly_frames(1);
+    return cond();
+}
+
+// The gear light of leg g on the canvas: (outer, centre) colour indices, or
+// (-1, -1) when they are none of the light's colours.
+std::pair<int, int> gear_light(int g)
+{
+    const float lx[3] = {622, 616, 628}, ly[3] = {18, 8, 8};
+    auto colour_at = [](float x, float y) {
+        const unsigned char* p = rgb_array + ((int)y * CANVAS_W + (int)x) * 3;
+        for (int c : {29, 22, 49, 46, 44, 45}) {
+            bool same = true;
+            for (int k = 0; k < 3; ++k) same &= p[k] == (unsigned char)std::lround(fltlim(col_rgb[c][k], 0, 1) * 255);
+            if (same) return c;
+        }
+        return -1;
+    };
+    return {colour_at(osrad + lx[g], ly[g]), colour_at(osrad + lx[g] + 1, ly[g] + 1)};
+}
+} // namespace
+
+// Retractable gear with one leg's extension "   inoperative    ": the leg
+// fails in flight, stays where it was when the handle moves (failed before
+// the handle moved, or on its way), and its light shows it disagreeing with
+// the handle; the other legs follow the handle.
+TEST_F(Panel, FailedGearLegStaysAndItsLightSaysSo)
+{
+    const struct {
+        int leg;
+        int on_its_way;   // 1: fails after the handle moved
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {0, 1}};
+    // The light's colours told apart on the canvas.
+    float palette[80][3];
+    memcpy(palette, col_rgb, sizeof palette);
+    for (int k : {29, 22, 49, 46, 44, 45}) OGL_assigncolor(k, k / 100.0f, 0, 0);
+    for (const auto& c : cases) {
+        pln.gear_retract = 1;
+        ASSERT_GT(pln.gear_type, 2);
+        set_fltvars(10);   // in the air, every system working
+        set.gear_handle = 1;
+        for (int g = 0; g < 3; ++g) pln.gear_stat[g] = 1, set.gear_time[g] = 0;
+        for (int& t : rel.fail_type) t = 1;
+        if (!c.on_its_way) {
+            rel.fail_type[17 + c.leg] = 3;
+            ASSERT_TRUE(fly_until([&] { return !rel.lagear[c.leg]; }, 3)) << c.leg;
+        }
+        click(osrad + 625, 30, PRESS);   // gear up
+        ASSERT_EQ(set.gear_handle, 0);
+        if (c.on_its_way) {
+            rel.fail_type[17 + c.leg] = 3;
+            ASSERT_TRUE(fly_until([&] { return !rel.lagear[c.leg]; }, 2)) << c.leg;
+        }
+        fly_until([] { return false; }, 8);
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(pln.gear_stat[g], g == c.leg) << c.leg << " " << g;
+
+        to_array = 1;
+        memset(rgb_array, 0, sizeof rgb_array);
+        update_panel();
+        to_array = 0;
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(gear_light(g), g == c.leg ? std::make_pair(44, 45) : std::make_pair(29, 22)) << c.leg << " " << g;
+    }
+    memcpy(col_rgb, palette, sizeof palette);
+}
+
+// The legs' failures are drawn on skids and on retractable wheels, never on
+// wheels fixed down.
+TEST_F(Panel, GearLegFailuresOnlyWhereLegsCanFail)
+{
+    const struct {
+        int type, retract, fails;
+    } cases[] = {{2, 0, 1}, {3, 1, 1}, {6, 1, 1}, {3, 0, 0}, {5, 0, 0}};
+    for (const auto& c : cases) {
+        pln.gear_type = c.type;
+        pln.gear_retract = c.retract;
+        set_fltvars(10);
+        for (int& t : rel.fail_type) t = 1;
+        rel.fail_type[18] = 3;
+        fly_until([] { return !rel.lagear[1]; }, 3);
+        EXPECT_EQ(rel.lagear[1], !c.fails) << c.type << " " << c.retract;
+        EXPECT_EQ(rel.lagear[0] + rel.lagear[2], 2);
+    }
 }
