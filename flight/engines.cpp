@@ -287,7 +287,7 @@ struct blade_flow {
     float normal, rotation, v, deldir, sin_dir, cos_dir;
 };
 
-blade_flow flow_of_blade(float DVnormal, float rotationspeed)
+inline blade_flow flow_of_blade(float DVnormal, float rotationspeed)
 {
     blade_flow b;
     b.normal = DVnormal;
