@@ -250,7 +250,8 @@ void sub_steps()
         if (k == 0 && set.cycout) set.cycout = set.cycoutwaiting = 0;
         // A state that is no longer a number stays so: its crash is already
         // certain, and the steps left (up to the cap) would only cost time.
-        if (!flight_state_finite()) break;
+        // After the last step the crash test looks.
+        if (k + 1 < n && !flight_state_finite()) break;
     }
     msc.prd = frame;
 }

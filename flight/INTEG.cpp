@@ -87,6 +87,8 @@ float variation_at(float lat, float lon)
 
 void attitude_in_ranges()
 {
+    // Each step nearly always leaves them in range.
+    if (flt.the >= -90 && flt.the <= 90 && flt.psi >= 0 && flt.psi <= 360 && flt.phi >= -180 && flt.phi <= 180) return;
     // An angle that ran away by many turns (a tumble) comes back whole at
     // once, and a pitch beyond the vertical is told the other way up however
     // it got there.

@@ -309,13 +309,14 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     int pavement = env.over_obs && env.over_pavement && !env.over_carr && !env.over_frig;
     int drawn = env.over_obs || env.over_carr || env.over_frig;
     float depth = (float)(terrain - flt.Y) + rise;
-    // The point's sink (m/s), positive into the ground.
-    float closing = (float)-flt.vY + Zarm * flt.Qrad + Xarm * flt.Prad;
+    // The point's sink (m/s), positive into the ground: looked at only where
+    // it counts, most points being clear of any surface.
+    auto sink = [&] { return (float)-flt.vY + Zarm * flt.Qrad + Xarm * flt.Prad; };
     if (pavement && terrain - (float)(flt.Y - pln.h_eqlbm) > WALL_DEPTH) {
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
     } else if (drawn && !pavement &&
                (depth > WALL_DEPTH ||
-                (mem.entering && depth - fltmax2(closing, 0) * ENTRY_LOOKBACK > ENTRY_HEAVE))) {
+                (mem.entering && depth - fltmax2(sink(), 0) * ENTRY_LOOKBACK > ENTRY_HEAVE))) {
         mem.struck_wall = 1;
         terrain = find_local_h(x, z, &env.i_aircraft, &env.j_aircraft, 0);
     }
@@ -329,6 +330,7 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     double ground = terrain + surface_bump(env.surf_type, x, z);
     float def = (float)(ground - flt.Y) + rise;
     pln.condef[w] = def;
+    float closing = sink();
     float nrml = fltlim(def * g_con + closing * g_dmp, -99.9f, 5 * pln.m_max * con.g);
     if (def < 0 || nrml < 0) mem.holding[w] = 0;
     if (def < 0) {

@@ -287,7 +287,7 @@ struct blade_flow {
     float normal, rotation, v, deldir, sin_dir, cos_dir;
 };
 
-blade_flow flow_of_blade(float DVnormal, float rotationspeed)
+inline blade_flow flow_of_blade(float DVnormal, float rotationspeed)
 {
     blade_flow b;
     b.normal = DVnormal;
@@ -363,67 +363,66 @@ void aprop(int eng, float X, float Y, float Z)
         for (int b = 0; b < 4; ++b) flows[el][b] = flow_of_blade(DVnormal, spin + inplane[b]);
     }
 
-    // One ring's blades into the sums; its thrust.
-    auto ring_forces = [&](int el, const blade_flow* ring) {
-        if (set.cycout) dump_prop_element(eng, el);
-        float radarm = get_wing_rarm(eng, el);
-        float ringthrust = 0;
-        float pitch0 = flt.proppitch[eng] + pln.anginc[eng][el];
-        float reach = 0.3f * radarm;
-
-        for (int bld = 1; bld <= 4; ++bld) {
-            const blade_flow& b = ring[bld - 1];
-            float pitch = pitch0 + cyclic[bld - 1];
-            flt.v_el[eng][el] = b.v;
-            flt.deldir[eng][el] = b.deldir;
-            flt.alpha[eng][el] = flt.deldir[eng][el] + pitch;
-            if (set.cycout) dump_blade(eng, el, bld, b.normal, b.rotation, pitch);
-
-            float fa, fd, momt;
-            F_el_force_turned(0, 0, 0, b.sin_dir, b.cos_dir, fa, fd, momt, eng, el);
-            Dtq += fd * radarm * blades;
-            float T = fa * blades;
-            thrust += T;
-            ringthrust += T;
-
-            float Xp = X, Yp = Y, Zp = Z;
-            if (offset_acts) {
-                int q = cw ? quarter_cw[bld - 1] : quarter_ccw[bld - 1];
-                if (q == 1) {
-                    Yp += reach * c_ivc;
-                    Zp += reach * s_ivc;
-                } else if (q == 2) {
-                    Xp += reach;
-                } else if (q == 3) {
-                    Yp -= reach * c_ivc;
-                    Zp -= reach * s_ivc;
-                } else {
-                    Xp -= reach;
-                }
-            }
-            add_side(sums, s_sc * T, Yp, Zp);
-            add_axial(sums, c_sc * c_vc * T, Xp, Yp);
-            add_normal(sums, c_sc * s_vc * T, Xp, Zp);
-        }
-        return ringthrust;
-    };
-
     for (int el = 0; el < els; ++el) {
-        force_sums sums_before = sums;
-        float Dtq_before = Dtq, thrust_before = thrust;
-        float ringthrust = ring_forces(el, flows[el]);
-        // The wash is the momentum the ring's own thrust gave the air, and
-        // lags it: once the thrust turns against a wash it no longer makes
-        // (the flow reversed, the pitch reversed), the blades would take from
-        // that wash power that nothing put into it, and a windmilling
-        // propeller would drive the flight. Such a ring meets the free stream
-        // alone.
-        if (ringthrust * wash_at_disc[el] < 0) {
+        const force_sums sums_before = sums;
+        const float Dtq_before = Dtq, thrust_before = thrust;
+        // The ring's blades into the sums, with its wash and, if need be,
+        // again without it; its thrust. (One body for both passes: the
+        // sums stay the disc's own locals.)
+        const blade_flow* ring = flows[el];
+        blade_flow bare[4];
+        float ringthrust;
+        for (;;) {
+            if (set.cycout) dump_prop_element(eng, el);
+            float radarm = get_wing_rarm(eng, el);
+            ringthrust = 0;
+            float pitch0 = flt.proppitch[eng] + pln.anginc[eng][el];
+            float reach = 0.3f * radarm;
+
+            for (int bld = 1; bld <= 4; ++bld) {
+                const blade_flow& b = ring[bld - 1];
+                float pitch = pitch0 + cyclic[bld - 1];
+                flt.v_el[eng][el] = b.v;
+                flt.deldir[eng][el] = b.deldir;
+                flt.alpha[eng][el] = flt.deldir[eng][el] + pitch;
+                if (set.cycout) dump_blade(eng, el, bld, b.normal, b.rotation, pitch);
+
+                float fa, fd, momt;
+                F_el_force_turned(0, 0, 0, b.sin_dir, b.cos_dir, fa, fd, momt, eng, el);
+                Dtq += fd * radarm * blades;
+                float T = fa * blades;
+                thrust += T;
+                ringthrust += T;
+
+                float Xp = X, Yp = Y, Zp = Z;
+                if (offset_acts) {
+                    int q = cw ? quarter_cw[bld - 1] : quarter_ccw[bld - 1];
+                    if (q == 1) {
+                        Yp += reach * c_ivc;
+                        Zp += reach * s_ivc;
+                    } else if (q == 2) {
+                        Xp += reach;
+                    } else if (q == 3) {
+                        Yp -= reach * c_ivc;
+                        Zp -= reach * s_ivc;
+                    } else {
+                        Xp -= reach;
+                    }
+                }
+                add_side(sums, s_sc * T, Yp, Zp);
+                add_axial(sums, c_sc * c_vc * T, Xp, Yp);
+                add_normal(sums, c_sc * s_vc * T, Xp, Zp);
+            }
+            // The wash is the momentum the ring's own thrust gave the air,
+            // and lags it: once the thrust turns against a wash it no longer
+            // makes (the flow reversed, the pitch reversed), the blades would
+            // take from that wash power that nothing put into it, and a
+            // windmilling propeller would drive the flight. Such a ring
+            // meets the free stream alone.
+            if (ring == bare || !(ringthrust * wash_at_disc[el] < 0)) break;
             sums = sums_before, Dtq = Dtq_before, thrust = thrust_before;
-            blade_flow bare[4];
-            for (int b = 0; b < 4; ++b)
-                bare[b] = flow_of_blade(DVnormalGEO, flows[el][b].rotation);
-            ringthrust = ring_forces(el, bare);
+            for (int b = 0; b < 4; ++b) bare[b] = flow_of_blade(DVnormalGEO, flows[el][b].rotation);
+            ring = bare;
         }
         flt.ringDVinc[eng][el] = dv_total(flt.ringDVinc[eng][el], ringthrust, pln.ringarea[eng][el], DVnormalGEO);
     }

@@ -3,7 +3,9 @@
 #include "records/flight_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 struct run {
@@ -35,29 +37,63 @@ const run runs[] = {
     ONE(coshpath), ONE(sinvpath), ONE(cosvpath), ONE(sinahpath), ONE(cosahpath), ONE(sinavpath), ONE(cosavpath),
 };
 
-// What a step leaves for the next one to fly on: the motion the integrator
-// writes, and what lags from step to step (throttles, flaps, trims, the
-// engines' spin, the propellers' wash, the fuel). Everything else a step
-// computes afresh from these, and a value that is no number among those
-// reaches the motion within the step.
-const run carried[] = {
-    ONE(P), ONE(Q), ONE(R), ONE(the), ONE(psi), ONE(phi), ONE(v), ONE(av), ONE(Alpha), ONE(Beta),
-    ONE(thro), ONE(slat), ONE(swee), ONE(flap), ONE(ail_trim), ONE(rud_trim), ONE(elv_trim),
-    ONE(tac), ONE(omegadot), ONE(spin_accel), ONE(DVinc), GRID(ringDVinc), ONE(m_fuel), ONE(m_jettison), ONE(jatoleft),
-};
-
 #undef ONE
 #undef GRID
+
+// A value is no number (NaN or an infinity) when every bit of its exponent
+// is set: adding the exponent's lowest bit then carries into the sign's
+// place. One OR of these carries over the values has no chain of slow
+// additions for the step to wait on.
+uint32_t exponent_carry(float x)
+{
+    uint32_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return (u & 0x7f800000u) + 0x00800000u;
+}
+
+uint64_t exponent_carry(double x)
+{
+    uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return (u & 0x7ff0000000000000u) + 0x0010000000000000u;
+}
+
+template <size_t N>
+uint32_t exponent_carry(const float (&a)[N])
+{
+    uint32_t c = 0;
+    for (float x : a) c |= exponent_carry(x);
+    return c;
+}
+
+template <size_t N, size_t M>
+uint32_t exponent_carry(const float (&a)[N][M])
+{
+    uint32_t c = 0;
+    for (const auto& row : a) c |= exponent_carry(row);
+    return c;
+}
 } // namespace
 
 int flight_state_finite()
 {
-    // One sum of everything: NaN or an infinity in any term makes it no
-    // number, and only then (or at an overflow of the sum) is each looked at.
-    double sum = flt.vX + flt.vY + flt.vZ + flt.X + flt.Y + flt.Z;
-    for (const run& r : carried)
-        for (int k = 0; k < r.count; ++k) sum += r.first[k];
-    return std::isfinite(sum) || !non_finite_flight_value();
+    // What a step leaves for the next one to fly on: the motion the
+    // integrator writes, and what lags from step to step (throttles, flaps,
+    // trims, the engines' spin, the propellers' wash, the fuel). Everything
+    // else a step computes afresh from these, and a value that is no number
+    // among those reaches the motion within the step.
+    uint64_t doubles = exponent_carry(flt.vX) | exponent_carry(flt.vY) | exponent_carry(flt.vZ) |
+                       exponent_carry(flt.X) | exponent_carry(flt.Y) | exponent_carry(flt.Z);
+    uint32_t floats = exponent_carry(flt.P) | exponent_carry(flt.Q) | exponent_carry(flt.R) | exponent_carry(flt.the) |
+                      exponent_carry(flt.psi) | exponent_carry(flt.phi) | exponent_carry(flt.v) |
+                      exponent_carry(flt.av) | exponent_carry(flt.Alpha) | exponent_carry(flt.Beta) |
+                      exponent_carry(flt.thro) | exponent_carry(flt.slat) | exponent_carry(flt.swee) |
+                      exponent_carry(flt.flap) | exponent_carry(flt.ail_trim) | exponent_carry(flt.rud_trim) |
+                      exponent_carry(flt.elv_trim) | exponent_carry(flt.tac) | exponent_carry(flt.omegadot) |
+                      exponent_carry(flt.spin_accel) | exponent_carry(flt.DVinc) | exponent_carry(flt.ringDVinc) |
+                      exponent_carry(flt.m_fuel) | exponent_carry(flt.m_jettison) |
+                      exponent_carry(flt.jatoleft);
+    return !(doubles >> 63) && !(floats >> 31);
 }
 
 const char* non_finite_flight_value()

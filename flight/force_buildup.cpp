@@ -149,20 +149,25 @@ void element_flow(int p, int el, const part_frame& f, float sin_di, float cos_di
 // turn rate times the chord over the speed). Without it the section's own
 // moment, an elevator's for one, keeps working on a surface that turns with
 // it: a large tail spun by the stick drives the whole aircraft faster and
-// faster on energy nothing gives.
-float turning_cm(int p, int el, float sin_di, float cos_di)
+// faster on energy nothing gives. `turning` is the part's -pi/8 of its turn
+// rate (turning_of_part), the same for each of its elements.
+float turning_of_part(float sin_di, float cos_di)
+{
+    return -0.125f * con.pi * (flt.Qrad * cos_di - flt.Rrad * sin_di);
+}
+
+float turning_cm(int p, int el, float turning)
 {
     float v = flt.v_el[p][el];
     if (!(v > 0)) return 0;
-    float turn = flt.Qrad * cos_di - flt.Rrad * sin_di;
-    return -0.125f * con.pi * turn * pln.mac[p][el] / v;
+    return turning * pln.mac[p][el] / v;
 }
 
 // An element's forces at its flow, with its control surfaces, into the sums;
 // its lift sheds downwash. A control's effect hangs on the part's stall flag,
 // which the part's previous element left.
 template <bool TRACE>
-void element_forces(int p, int el, const part_frame& f, float sin_di, float cos_di, float wash_per_cl,
+void element_forces(int p, int el, const part_frame& f, float sin_di, float cos_di, float turning, float wash_per_cl,
                     float& stall_pulse, aero_sums& sums, float* downwash_from)
 {
     increments inc = control_increments<TRACE>(p, el);
@@ -170,7 +175,7 @@ void element_forces(int p, int el, const part_frame& f, float sin_di, float cos_
     if (TRACE) trace_induced(inc.induced, p, el);
 
     float lift, drag, momt;
-    float cl = F_el_force(inc.cl, inc.cd, inc.cm + turning_cm(p, el, sin_di, cos_di), lift, drag, momt, p, el);
+    float cl = F_el_force(inc.cl, inc.cd, inc.cm + turning_cm(p, el, turning), lift, drag, momt, p, el);
     add_aero(sums, -drag, -lift * sin_di, lift * cos_di, f.X[el], f.Y[el], f.Z[el]);
     sums.M += momt * cos_di;
     sums.N -= momt * sin_di;
@@ -209,16 +214,17 @@ void lifting_parts(const wash* washes, int washing, float* downwash_from)
         float Vinplane = std::fabs(std::cos(sweep * con.degtorad) * flt.av);
         // A swept surface sheds less downwash per unit of lift.
         float wash_per_cl = pln.spec_wash[p] * std::cos(pln.sweepnow[p] * con.degtorad);
+        float turning = turning_of_part(sin_di, cos_di);
 
         if (TRACE) {
             for (int el = 0; el < f.els; ++el) {
                 element_flow<TRACE>(p, el, f, sin_di, cos_di, Vinplane, washes, washing);
-                element_forces<TRACE>(p, el, f, sin_di, cos_di, wash_per_cl, stall_pulse, sums, downwash_from);
+                element_forces<TRACE>(p, el, f, sin_di, cos_di, turning, wash_per_cl, stall_pulse, sums, downwash_from);
             }
         } else {
             for (int el = 0; el < f.els; ++el) element_flow<TRACE>(p, el, f, sin_di, cos_di, Vinplane, washes, washing);
             for (int el = 0; el < f.els; ++el)
-                element_forces<TRACE>(p, el, f, sin_di, cos_di, wash_per_cl, stall_pulse, sums, downwash_from);
+                element_forces<TRACE>(p, el, f, sin_di, cos_di, turning, wash_per_cl, stall_pulse, sums, downwash_from);
         }
     }
     aero_sums_to_record(sums);

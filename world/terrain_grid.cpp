@@ -99,9 +99,11 @@ float find_local_h(float x, float z, int* i, int* j, int us)
     int i0 = intlim(*i, 0, IMAX);
     int j0 = intlim(*j, 0, JMAX);
     int fi = i0, fj = j0, tri = 0;
+    // The start cell first: it nearly always holds the point.
+    int found = in_cell(i0, j0, x, z, &tri);
     // A point that is no number lies in no cell: the search would try them
     // all, and for nothing. The start cell's corner stands in.
-    if (!std::isfinite(x) || !std::isfinite(z)) {
+    if (!found && (!std::isfinite(x) || !std::isfinite(z))) {
         *i = i0;
         *j = j0;
         return planexyz[i0][j0][1];
@@ -110,8 +112,7 @@ float find_local_h(float x, float z, int* i, int* j, int us)
     // Rings of cells around the start cell, nearest first. The ring that
     // takes in the whole grid is searched too, so that no cell of the grid
     // goes unfound however far the start cell lies from it.
-    int found = 0;
-    for (int r = 0; !found; ++r) {
+    for (int r = 1; !found; ++r) {
         int ilo = i0 - r, ihi = i0 + r, jlo = j0 - r, jhi = j0 + r;
         for (int ci = intmax2(ilo, 0); ci <= intmin2(ihi, IMAX) && !found; ++ci) {
             if (ci == ilo || ci == ihi) {

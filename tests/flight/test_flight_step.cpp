@@ -3,6 +3,7 @@
 #include "flight_fixture.h"
 
 #include "flight/FLTCALC.h"
+#include "flight/flight_values.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
 #include "flight/step_count.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -545,6 +547,43 @@ TEST_F(FlightStepTest, AFrameGoneNoNumberEndsItsStepsAtOnce)
         // The flight's clock counts the steps flown, each PRD_MAX / steps long.
         EXPECT_NEAR((msc.init_time - t0) * steps / PRD_MAX, made ? 1 : steps, 0.01);
         EXPECT_EQ(msc.prd, PRD_MAX);
+    }
+}
+
+// The steps' test of a state gone no number reads each value's bits: every
+// value that is no number fails it, in a double or a float, alone or in a
+// table, and no finite one does, however large or small.
+TEST_F(FlightStepTest, TheStepsFiniteTestFailsEveryValueThatIsNoNumberAndNoOther)
+{
+    place(0, 0);
+    ASSERT_EQ(flight_state_finite(), 1);
+    const double dnan = std::numeric_limits<double>::quiet_NaN(), dinf = std::numeric_limits<double>::infinity();
+    const float fnan = std::numeric_limits<float>::quiet_NaN(), finf = std::numeric_limits<float>::infinity();
+    const struct {
+        double v;
+        int finite;
+    } doubles[] = {{dnan, 0}, {-dnan, 0}, {dinf, 0}, {-dinf, 0}, {std::numeric_limits<double>::max(), 1},
+                   {-std::numeric_limits<double>::max(), 1}, {std::numeric_limits<double>::denorm_min(), 1}, {-0.0, 1}};
+    const struct {
+        float v;
+        int finite;
+    } floats[] = {{fnan, 0}, {-fnan, 0}, {finf, 0}, {-finf, 0}, {std::numeric_limits<float>::max(), 1},
+                  {-std::numeric_limits<float>::max(), 1}, {std::numeric_limits<float>::denorm_min(), 1}, {-0.0f, 1}};
+    for (double* d : {&flt.X, &flt.vZ}) {
+        for (const auto& c : doubles) {
+            double kept = *d;
+            *d = c.v;
+            EXPECT_EQ(flight_state_finite(), c.finite) << c.v;
+            *d = kept;
+        }
+    }
+    for (float* f : {&flt.P, &flt.phi, &flt.thro[3], &flt.ringDVinc[3][7], &flt.jatoleft}) {
+        for (const auto& c : floats) {
+            float kept = *f;
+            *f = c.v;
+            EXPECT_EQ(flight_state_finite(), c.finite) << c.v;
+            *f = kept;
+        }
     }
 }
 
