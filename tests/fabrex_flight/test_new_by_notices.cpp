@@ -360,4 +360,73 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
     EXPECT_GT(f.highest, 250);
     EXPECT_GT(f.turned, 80);
     EXPECT_TRUE(f.landed) << "ended at " << flt.Y - ground << " m, " << flt.v << " m/s";
+    EXPECT_TRUE(flt.onground);
+}
+
+// File › New as a helicopter, worked through by its notices' words, flown
+// as a pilot flies it: up on the collective, a hover held still, forward
+// flight, back to a hover and down onto its wheels.
+TEST(NewByNotices, TheNewHelicopterLiftsOffHoversMovesForwardAndLands)
+{
+    const std::string path = flyable_scratch("ByNotices") + "/Hovers.acf";
+    ASSERT_GT(worked_through(1, path), 0);
+    ASSERT_EQ(load_as_simulator(path), "");
+    on_the_runway();
+    const double X0 = flt.X, Z0 = flt.Z;
+    const float psi0 = flt.psi, ground = (float)flt.Y;
+    flown f;
+    enum { LIFT, HOVER, FORWARD, BRAKE, DOWN, SETTLE } phase = LIFT;
+    float collective = 0, hovered = 0, flew = 0;
+    int still = 0;
+    stick_lever = 1;   // the collective down
+    for (int n = 0; n < 40000 && !f.crashed && !f.landed; ++n) {
+        const float h = (float)flt.Y - ground;
+        const float speed = std::hypot(flt.vX, flt.vZ);
+        // Ahead and to the right along the heading, m/s.
+        const float sin_psi = std::sin(flt.psi * con.degtorad), cos_psi = std::cos(flt.psi * con.degtorad);
+        const float ahead = flt.vX * sin_psi - flt.vZ * cos_psi, right = flt.vX * cos_psi + flt.vZ * sin_psi;
+        float climb = 0, pitch = fltlim(2 * ahead, -8, 8), bank = fltlim(-2 * right, -8, 8);
+        switch (phase) {
+        case LIFT:
+            climb = 1;
+            if (h > 4) phase = HOVER;
+            break;
+        case HOVER:
+            climb = fltlim(0.3f * (8 - h), -1, 1);
+            still = std::fabs(flt.vY) < 0.3f && speed < 1 ? still + 1 : 0;
+            if (still > 100) phase = FORWARD, hovered = h;
+            break;
+        case FORWARD:
+            climb = fltlim(0.3f * (10 - h), -1, 1);
+            pitch = -6;
+            flew = std::hypot(flt.X - X0, flt.Z - Z0);
+            if (flew > 150 && speed > 8) phase = BRAKE;
+            break;
+        case BRAKE:
+            climb = fltlim(0.3f * (10 - h), -1, 1);
+            if (speed < 1) phase = DOWN;
+            break;
+        case DOWN:
+            climb = -0.5f;
+            if (flt.onground) phase = SETTLE;
+            break;
+        case SETTLE:
+            climb = -2;
+            if (collective <= 0) f.landed = 1;
+            break;
+        }
+        collective = fltlim(collective + 0.05f * msc.prd * (climb - flt.vY) * (phase == SETTLE ? 10 : 1), 0, 1);
+        stick_lever = 1 - collective;
+        const float the = fltwrap(flt.the, -180, 180);
+        stick_ptch = deflect(0.1f * (pitch - the) - 0.05f * flt.Q);
+        stick_roll = deflect(0.05f * (bank - flt.phi) - 0.02f * flt.P);
+        stick_hdng = deflect(-0.05f * fltwrap(flt.psi - psi0, -180, 180) - 0.05f * flt.R);
+        frame(f, X0, Z0);
+    }
+    plat_joy_set_reader(nullptr);
+    EXPECT_FALSE(f.crashed);
+    EXPECT_GT(hovered, 4);
+    EXPECT_GT(flew, 150);
+    EXPECT_TRUE(f.landed) << "ended at " << flt.Y - ground << " m, collective " << collective;
+    EXPECT_TRUE(flt.onground);
 }
