@@ -360,25 +360,30 @@ void check_design()
                "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
 }
 
-// Beyond this pitch (deg) a blade stalls whatever its airfoil.
-const float BLADE_STALL = 20;
-
 // Whether propeller or rotor p lifts at some setting of its pitch, lo to hi
 // (deg): the flight gives each blade element the setting plus its twist, and
 // at rest, before the disc draws any air through, that is its angle of
-// attack. An element lifts between no pitch and the stall; the outer half of
-// the blade, where the speed is, must. *stalls: every element there stalls.
+// attack. An element lifts between no pitch and the stall. A propeller
+// meets the air of its forward speed, which takes pitch from every element:
+// its outer half must lift. A rotor hovers in its own wash alone: most of
+// its blade must. *stalls: half the blade or more stalls at the least pitch.
 int lifts_at_some_setting(int p, float lo, float hi, int* stalls)
 {
-    const int els = intlim(pln.els[p], 1, 8);
-    *stalls = 1;
-    int lifts = 0;
-    for (int e = els / 2; e < els; ++e) {
-        const float twist = pln.anginc[p][e];
-        if (hi + twist > 0 && lo + twist < BLADE_STALL) lifts = 1;
-        if (lo + twist < BLADE_STALL) *stalls = 0;
+    const int els = intlim(pln.els[p], 1, 8), from = pln.is_heli ? 0 : els / 2;
+    const int needed = pln.is_heli ? els / 2 + 1 : 1;
+    int stalled = 0;
+    for (int e = from; e < els; ++e) stalled += lo + pln.anginc[p][e] >= BLADE_STALL;
+    *stalls = 2 * stalled >= els - from;
+    // Every degree of the range, and its top.
+    for (float setting = lo;; setting = fltmin2(setting + 1, hi)) {
+        int lifting = 0;
+        for (int e = from; e < els; ++e) {
+            const float pitch = setting + pln.anginc[p][e];
+            lifting += pitch > 0 && pitch < BLADE_STALL;
+        }
+        if (lifting >= needed) return 1;
+        if (!(setting < hi)) return 0;
     }
-    return lifts;
 }
 
 // A propeller or main rotor that makes no thrust at any setting; the tail
@@ -398,9 +403,9 @@ void check_thrust()
         const char* what = pln.is_heli ? "lift at any collective" : "thrust at any pitch";
         if (stalls) {
             snprintf(why, sizeof why,
-                     "The %s makes no %s: its blades stall, pitched %.0f degrees or more, as a propeller's are "
+                     "The %s makes no %s: its blades stall, pitched up to %.0f degrees as a propeller's are "
                      "for its design speed.",
-                     part_name(p), what, (double)(lo + pln.anginc[p][intlim(pln.els[p], 1, 8) - 1]));
+                     part_name(p), what, (double)(lo + pln.anginc[p][0]));
             refuse(part_fields(p, "Design speed"), why, "Design its blades for the speed it flies at in Fabrex.", "",
                    "I will let you go flying, but it will not leave the ground.");
         } else {

@@ -41,3 +41,6 @@ plane_refusal unflyable_refusal(const char* why);
 
 // 1 kg, the least mass the flight model takes, in the file's pounds.
 const float LEAST_MASS_LB = 2.2046226f;
+
+// Beyond this angle of attack (deg) a blade stalls whatever its airfoil.
+const float BLADE_STALL = 20;

@@ -217,7 +217,7 @@ TEST(NewByNotices, TheGearHeightAdviceLowersTheWheels)
         if (!std::regex_search(notice, m, std::regex("fuselage reaches ([0-9.]+) ft below its wheels"))) return 0.0f;
         return std::stof(m[1]);
     };
-    const float at = clear + 2.5f;
+    const float at = clear + 4;   // the worked-through gear clears by two feet
     ASSERT_GT(below(at), 1.5f);
     EXPECT_NEAR(below(at - 1), below(at) - 1, 0.051f);
     EXPECT_NEAR(below(at + 1), below(at) + 1, 0.051f);
