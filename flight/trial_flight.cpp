@@ -312,7 +312,7 @@ void crash_afloat(const char* name, char* why, size_t n)
 // it stalls there and drags the helicopter over.
 int rotor_pitched_as_a_propeller()
 {
-    if (!pln.is_heli) return 0;
+    if (!hovering_rotor(0)) return 0;
     const int els = intlim(pln.els[0], 1, 8);
     int stalled = 0;
     for (int e = 0; e < els; ++e) stalled += flt.proppitch[0] + pln.anginc[0][e] >= BLADE_STALL;

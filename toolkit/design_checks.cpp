@@ -365,20 +365,24 @@ void check_design()
 // at rest, before the disc draws any air through, that is its angle of
 // attack. An element lifts between no pitch and the stall. A propeller
 // meets the air of its forward speed, which takes pitch from every element:
-// its outer half must lift. A rotor hovers in its own wash alone: most of
-// its blade must. *stalls: half the blade or more stalls at the least pitch.
+// its outer half must lift. A rotor whose disc faces up hovers in its own
+// wash alone: most of its blade must. *stalls: half the blade or more
+// stalls at the least pitch.
 int lifts_at_some_setting(int p, float lo, float hi, int* stalls)
 {
-    const int els = intlim(pln.els[p], 1, 8), from = pln.is_heli ? 0 : els / 2;
-    const int needed = pln.is_heli ? els / 2 + 1 : 1;
+    const int hovers = hovering_rotor(p);
+    const int els = intlim(pln.els[p], 1, 8), from = hovers ? 0 : els / 2;
+    const int needed = hovers ? els / 2 + 1 : 1;
     int stalled = 0;
-    for (int e = from; e < els; ++e) stalled += lo + pln.anginc[p][e] >= BLADE_STALL;
+    // Incidences are kept 0..360: 359 is a degree below no pitch.
+    auto pitch_at = [p](float setting, int e) { return fltwrap(setting + pln.anginc[p][e], -180, 180); };
+    for (int e = from; e < els; ++e) stalled += pitch_at(lo, e) >= BLADE_STALL;
     *stalls = 2 * stalled >= els - from;
     // Every degree of the range, and its top.
     for (float setting = lo;; setting = fltmin2(setting + 1, hi)) {
         int lifting = 0;
         for (int e = from; e < els; ++e) {
-            const float pitch = setting + pln.anginc[p][e];
+            const float pitch = pitch_at(setting, e);
             lifting += pitch > 0 && pitch < BLADE_STALL;
         }
         if (lifting >= needed) return 1;
@@ -405,7 +409,7 @@ void check_thrust()
             snprintf(why, sizeof why,
                      "The %s makes no %s: its blades stall, pitched up to %.0f degrees as a propeller's are "
                      "for its design speed.",
-                     part_name(p), what, (double)(lo + pln.anginc[p][0]));
+                     part_name(p), what, (double)fltwrap(lo + pln.anginc[p][0], -180, 180));
             refuse(part_fields(p, "Design speed"), why, "Design its blades for the speed it flies at in Fabrex.", "",
                    "I will let you go flying, but it will not leave the ground.");
         } else {
@@ -438,7 +442,7 @@ void check_airplane_controls()
                "It has no horizontal stabilizer or canard away from its CG: nothing holds its nose steady in pitch.",
                "Put a horizontal stabilizer well behind the CG (or a canard ahead of it) in Fabrex.", "", later);
     if (!(pln.hstabtype == 1 && tail) && !(any_control(pln.elev, 10, 11) && pln.elev_crat > 0 && pln.elev_up > 0))
-        refuse(on("Horizontal Stab/Canard screen: Elevator; Control Geometry screen: ", "Elevator, Elevator up, Elevator dn"),
+        refuse("Horizontal Stab/Canard screen: Elevator; Control Geometry screen: Elevator, Elevator up, Elevator dn",
                "It has no elevator: nothing pitches it.", "Put an elevator on the horizontal stabilizer in Fabrex.", "",
                later);
     if (!(any_control(pln.ailn, 4, 9) && pln.ailn_crat > 0 && pln.ailn_up > 0))
@@ -477,6 +481,11 @@ void check_helicopter_controls()
 }
 } // namespace
 
+int hovering_rotor(int p)
+{
+    return pln.is_heli && p == 0 && std::fabs(fltwrap(pln.vertcant[0], -180, 180)) > 45;
+}
+
 plane_refusal unflyable_refusal(const char* why)
 {
     plane_refusal r;
@@ -513,8 +522,10 @@ int plane_notices(plane_refusal* out)
                "Enter the Fuel on the Weight & Balance screen in Fabrex.", "",
                "I will let you go flying, but only as a glider.");
     check_thrust();
-    if (pln.is_heli) check_helicopter_controls();
-    else check_airplane_controls();
+    // A rotor filed facing forward pulls as a propeller does, and no hover
+    // asks for cyclic or a tail rotor.
+    if (hovering_rotor(0)) check_helicopter_controls();
+    else if (!pln.is_heli) check_airplane_controls();
     return found;
 }
 

@@ -4,6 +4,7 @@
 // (Fabrex's side of the table: tests/fabrex).
 #include "tests/bad_input/flyable_support.h"
 #include "tests/support/design_notices.h"
+#include "tests/flight/flight_fixture.h"
 #include "tests/support/new_aircraft.h"
 
 #include "aircraft_editor/default_plane.h"
@@ -43,6 +44,7 @@ TEST(DesignNotices, TheLoadRefusesWhatFabrexTellsWithItsFirstReason)
 // that mends them, not the gear and CG its attitude would point to.
 TEST(DesignNotices, ARotorPitchedAsAPropellerIsBlamedWhereItGoesOver)
 {
+    clear_flight_world();   // the constants the blades are designed with
     new_helicopter(530, 1);
     pln.varpitchEQ = 0;
     pln.des_vel[0] = 80;

@@ -9,6 +9,7 @@
 #include "aircraft_editor/editor.h"
 #include "aircraft_editor/prop_design.h"
 #include "flight/FLTCALC.h"
+#include "flight/control_input.h"
 #include "flight/start_placement.h"
 #include "platform/joystick.h"
 #include "records/flight_state.h"
@@ -63,7 +64,6 @@ const entry_fix fixes[] = {
     // mirrors the right-hand part at its next frame).
     {"Propellers", "Design adv.", 59, 0, [](float v) { pln.des_adv[0] = v, fabrex::design_prop(0, 0); }},
     {"Main Rotor", "Max pitch", 0, 12, [](float v) { pln.maxpitch[0] = v; }},
-    {"Main Rotor", "Design speed", 0, 0, [](float v) { pln.des_vel[0] = v, fabrex::design_prop(0, 1); }},
     {"Tail Rotor", "Min pitch", 0, -8, [](float v) { pln.minpitch[1] = v; }},
     {"Tail Rotor", "Max pitch", 0, 18, [](float v) { pln.maxpitch[1] = v; }},
     {"Rotor System", "Pitch cyclic", 0, 8, [](float v) { pln.elevcyclic = v; }},
@@ -290,9 +290,22 @@ void frame(flown& f, double X0, double Z0)
 }
 
 // The loaded aircraft on the runway, engine running, the stick in the
-// pilot's hand through the simulator's joystick.
-void on_the_runway()
+// pilot's hand through the simulator's joystick; let go of at the end of the
+// test, whatever ends it.
+struct on_the_runway {
+    on_the_runway();
+    ~on_the_runway()
+    {
+        plat_joy_set_reader(nullptr);
+        put_back_control_memory();   // the lever last seen, for the next test's
+        set.controls_type = -1;
+        set.eq_ped = 0;
+        set.thro_pot = 0;
+    }
+};
+on_the_runway::on_the_runway()
 {
+    keep_control_memory();
     fresh_world(0);
     set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 0, set.cus_v = 0;
     set_fltvars(10);
@@ -314,7 +327,7 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
     const std::string path = flyable_scratch("ByNotices") + "/Flies.acf";
     ASSERT_GT(worked_through(0, path), 0);
     ASSERT_EQ(load_as_simulator(path), "");
-    on_the_runway();
+    const on_the_runway stick_in_hand{};
     const double X0 = flt.X, Z0 = flt.Z;
     const float psi0 = flt.psi, ground = (float)flt.Y;
     flown f;
@@ -355,7 +368,6 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
         stick_hdng = deflect(flt.onground ? -0.1f * fltwrap(flt.psi - runway, -180, 180) : -0.05f * flt.Beta);
         frame(f, X0, Z0);
     }
-    plat_joy_set_reader(nullptr);
     EXPECT_FALSE(f.crashed);
     EXPECT_GT(f.highest, 250);
     EXPECT_GT(f.turned, 80);
@@ -371,7 +383,7 @@ TEST(NewByNotices, TheNewHelicopterLiftsOffHoversMovesForwardAndLands)
     const std::string path = flyable_scratch("ByNotices") + "/Hovers.acf";
     ASSERT_GT(worked_through(1, path), 0);
     ASSERT_EQ(load_as_simulator(path), "");
-    on_the_runway();
+    const on_the_runway stick_in_hand{};
     const double X0 = flt.X, Z0 = flt.Z;
     const float psi0 = flt.psi, ground = (float)flt.Y;
     flown f;
@@ -423,7 +435,6 @@ TEST(NewByNotices, TheNewHelicopterLiftsOffHoversMovesForwardAndLands)
         stick_hdng = deflect(-0.05f * fltwrap(flt.psi - psi0, -180, 180) - 0.05f * flt.R);
         frame(f, X0, Z0);
     }
-    plat_joy_set_reader(nullptr);
     EXPECT_FALSE(f.crashed);
     EXPECT_GT(hovered, 4);
     EXPECT_GT(flew, 150);
