@@ -270,15 +270,15 @@ float deflect(float command)
 }
 
 // What a flight left: the highest it rose above the runway, the heading it
-// turned through, how far it went, and whether it crashed (the restart
-// puts it back on the runway at once).
+// turned through in the air, whether it crashed (the restart puts it back
+// on the runway at once) and whether it came to rest on its wheels.
 struct flown {
-    float highest = 0, turned = 0, travelled = 0;
+    float highest = 0, turned = 0;
     int crashed = 0, landed = 0;
 };
 
 // One frame of the simulator with the stick as it stands.
-void frame(flown& f, double X0, double Z0)
+void frame(flown& f)
 {
     const double X = flt.X, Z = flt.Z;
     msc.prd = 0.05f;
@@ -286,7 +286,6 @@ void frame(flown& f, double X0, double Z0)
     update_flight();
     if (std::hypot(flt.X - X, flt.Z - Z) > 50) f.crashed = 1;
     f.highest = std::fmax(f.highest, (float)flt.Y - (float)pln.h_eqlbm);
-    f.travelled = std::fmax(f.travelled, (float)std::hypot(flt.X - X0, flt.Z - Z0));
 }
 
 // The loaded aircraft on the runway, engine running, the stick in the
@@ -328,7 +327,6 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
     ASSERT_GT(worked_through(0, path), 0);
     ASSERT_EQ(load_as_simulator(path), "");
     const on_the_runway stick_in_hand{};
-    const double X0 = flt.X, Z0 = flt.Z;
     const float psi0 = flt.psi, ground = (float)flt.Y;
     flown f;
     enum { ROLL, CLIMB, TURN, DESCEND, ROLLOUT } phase = ROLL;
@@ -337,7 +335,7 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
         const float h = (float)flt.Y - ground, turned = std::fabs(fltwrap(flt.psi - psi0, -180, 180));
         if (!flt.onground) f.turned = std::fmax(f.turned, turned);
         float pitch = 0, bank = 0;
-        stick_lever = n < 2 ? 0 : 1;
+        stick_lever = n < 2 ? 0 : 1;   // from idle, so that the stick's lever counts
         switch (phase) {
         case ROLL:
             pitch = flt.vind * con.ktstomsc > 1.1f * msc.est_Vs ? 8 : 0;
@@ -366,7 +364,7 @@ TEST(NewByNotices, TheNewAirplaneTakesOffClimbsTurnsAndLands)
         stick_ptch = deflect(phase == ROLLOUT ? 0 : 0.25f * (pitch - the) - 0.1f * flt.Q);
         stick_roll = deflect(0.05f * (bank - flt.phi) - 0.02f * flt.P);
         stick_hdng = deflect(flt.onground ? -0.1f * fltwrap(flt.psi - runway, -180, 180) : -0.05f * flt.Beta);
-        frame(f, X0, Z0);
+        frame(f);
     }
     EXPECT_FALSE(f.crashed);
     EXPECT_GT(f.highest, 250);
@@ -433,7 +431,7 @@ TEST(NewByNotices, TheNewHelicopterLiftsOffHoversMovesForwardAndLands)
         stick_ptch = deflect(0.1f * (pitch - the) - 0.05f * flt.Q);
         stick_roll = deflect(0.05f * (bank - flt.phi) - 0.02f * flt.P);
         stick_hdng = deflect(-0.05f * fltwrap(flt.psi - psi0, -180, 180) - 0.05f * flt.R);
-        frame(f, X0, Z0);
+        frame(f);
     }
     EXPECT_FALSE(f.crashed);
     EXPECT_GT(hovered, 4);
