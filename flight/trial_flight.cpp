@@ -19,6 +19,7 @@
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_JOY.h"
 #include "toolkit/HL_TYPES.h"
+#include "toolkit/design_checks.h"
 #include "toolkit/part_geometry.h"
 #include "toolkit/plane_record.h"
 
@@ -306,10 +307,33 @@ void crash_afloat(const char* name, char* why, size_t n)
                  name, carry);
 }
 
-// Why an aircraft at rest crashed, in a designer's words.
+// Whether half or more of the main rotor's blade is pitched past the stall,
+// as a propeller's is for a forward speed: at rest, in its own wash alone,
+// it stalls there and drags the helicopter over.
+int rotor_pitched_as_a_propeller()
+{
+    if (!hovering_rotor(0)) return 0;
+    const int els = intlim(pln.els[0], 1, 8);
+    int stalled = 0;
+    for (int e = 0; e < els; ++e) stalled += flt.proppitch[0] + pln.anginc[0][e] >= BLADE_STALL;
+    return 2 * stalled >= els;
+}
+
+// Why an aircraft at rest crashed, in a designer's words: the cause where the
+// blades are it, else what the attitude tells of the gear and CG.
 void crash_at_rest(const char* name, int water, char* why, size_t n)
 {
     if (water) return crash_afloat(name, why, n);
+    if (rotor_pitched_as_a_propeller()) {
+        const char* how = std::fabs(flt.the) > 45 ? flt.the < 0 ? "tips onto its nose" : "tips onto its tail"
+                          : std::fabs(flt.phi) > 45 ? "rolls over" : "crashes";
+        snprintf(why, n,
+                 "It %s where it stood at rest, %s: its main rotor's blades are pitched up to %.0f degrees, as a "
+                 "propeller's are for its design speed, and stall in the hover. Design them for the hover (a Design "
+                 "speed of 0 on the Main Rotor screen) in Fabrex.",
+                 how, name, (double)(flt.proppitch[0] + pln.anginc[0][0]));
+        return;
+    }
     const int skids = pln.gear_type == 2;
     const char* gear = skids ? "skids" : "wheels";
     const char* beside = skids ? "Skid beside" : "Main beside";

@@ -359,7 +359,132 @@ void check_design()
         refuse(on(ENGINES, "Engines"), "You have selected no engines for your helicopter!",
                "Make sure you have either 1 or 2 engines selected for your helicopter in Fabrex", "", "");
 }
+
+// Whether propeller or rotor p lifts at some setting of its pitch, lo to hi
+// (deg): the flight gives each blade element the setting plus its twist, and
+// at rest, before the disc draws any air through, that is its angle of
+// attack. An element lifts between no pitch and the stall. A propeller
+// meets the air of its forward speed, which takes pitch from every element:
+// its outer half must lift. A rotor whose disc faces up hovers in its own
+// wash alone: most of its blade must. *stalls: half the blade or more
+// stalls at the least pitch.
+int lifts_at_some_setting(int p, float lo, float hi, int* stalls)
+{
+    const int hovers = hovering_rotor(p);
+    const int els = intlim(pln.els[p], 1, 8), from = hovers ? 0 : els / 2;
+    const int needed = hovers ? els / 2 + 1 : 1;
+    int stalled = 0;
+    // Incidences are kept 0..360: 359 is a degree below no pitch.
+    auto pitch_at = [p](float setting, int e) { return fltwrap(setting + pln.anginc[p][e], -180, 180); };
+    for (int e = from; e < els; ++e) stalled += pitch_at(lo, e) >= BLADE_STALL;
+    *stalls = 2 * stalled >= els - from;
+    // Every degree of the range, and its top.
+    for (float setting = lo;; setting = fltmin2(setting + 1, hi)) {
+        int lifting = 0;
+        for (int e = from; e < els; ++e) {
+            const float pitch = pitch_at(setting, e);
+            lifting += pitch > 0 && pitch < BLADE_STALL;
+        }
+        if (lifting >= needed) return 1;
+        if (!(setting < hi)) return 0;
+    }
+}
+
+// A propeller or main rotor that makes no thrust at any setting; the tail
+// rotor is judged with the heading.
+void check_thrust()
+{
+    const int entype = engine_type();
+    if (entype < 1 || entype > 3) return;
+    char why[400];
+    const int rotors = pln.is_heli ? 1 : intlim(pln.numen, 0, 4);
+    for (int p = 0; p < rotors; ++p) {
+        if (!flown_part(p) || pln.semilen[p] <= 0) continue;
+        const int set_by_pilot = pln.is_heli || pln.varpitchEQ || pln.collectEQ;
+        const float lo = set_by_pilot ? pln.minpitch[p] : 0, hi = set_by_pilot ? pln.maxpitch[p] : 0;
+        int stalls;
+        if (lifts_at_some_setting(p, lo, hi, &stalls)) continue;
+        const char* what = pln.is_heli ? "lift at any collective" : "thrust at any pitch";
+        if (stalls) {
+            snprintf(why, sizeof why,
+                     "The %s makes no %s: its blades stall, pitched up to %.0f degrees as a propeller's are "
+                     "for its design speed.",
+                     part_name(p), what, (double)fltwrap(lo + pln.anginc[p][0], -180, 180));
+            refuse(part_fields(p, "Design speed"), why, "Design its blades for the speed it flies at in Fabrex.", "",
+                   "I will let you go flying, but it will not leave the ground.");
+        } else {
+            snprintf(why, sizeof why, "The %s makes no %s: its blades have no pitch.", part_name(p), what);
+            refuse(part_fields(p, pln.is_heli ? "Max pitch" : "Design adv."), why,
+                   "Give its blades pitch in Fabrex.", "", "I will let you go flying, but it will not leave the ground.");
+        }
+    }
+}
+
+int any_control(const int (*on)[8], int from, int to)
+{
+    for (int p = from; p <= to; ++p)
+        if (flown_part(p))
+            for (int e = 0; e < intlim(pln.els[p], 0, 8); ++e)
+                if (on[p][e]) return 1;
+    return 0;
+}
+
+// What holds and steers an airplane's nose: a tail or canard away from the
+// centre of gravity, an elevator, ailerons and a fin with a rudder.
+void check_airplane_controls()
+{
+    const char* const later = "I will let you go flying, but it will not stay in the air.";
+    int tail = 0;
+    for (int p : {10, 11})
+        if (flown_part(p) && std::fabs(pln.Zarm[p] - pln.cgZ) >= pln.Croot[p]) tail = 1;
+    if (!tail)
+        refuse(part_fields(11, "Semi-length, Root chord, Tip chord, Root behind"),
+               "It has no horizontal stabilizer or canard away from its CG: nothing holds its nose steady in pitch.",
+               "Put a horizontal stabilizer well behind the CG (or a canard ahead of it) in Fabrex.", "", later);
+    if (!(pln.hstabtype == 1 && tail) && !(any_control(pln.elev, 10, 11) && pln.elev_crat > 0 && pln.elev_up > 0))
+        refuse("Horizontal Stab/Canard screen: Elevator; Control Geometry screen: Elevator, Elevator up, Elevator dn",
+               "It has no elevator: nothing pitches it.", "Put an elevator on the horizontal stabilizer in Fabrex.", "",
+               later);
+    if (!(any_control(pln.ailn, 4, 9) && pln.ailn_crat > 0 && pln.ailn_up > 0))
+        refuse("Wing 1 screen: Aileron; Control Geometry screen: Aileron, Aileron up, Aileron down",
+               "It has no ailerons: nothing banks it.", "Put ailerons on the wing in Fabrex.", "", later);
+    if (!(any_control(pln.rudd, 12, 13) && pln.rudd_crat > 0 && pln.rudd_def > 0))
+        refuse("Vertical Stab 1 screen: Semi-length, Root chord, Tip chord, Root behind, Rudder; Control Geometry "
+               "screen: Rudder",
+               "It has no fin with a rudder: nothing holds or turns its heading.",
+               "Put a vertical stabilizer with a rudder behind the CG in Fabrex.", "", later);
+}
+
+// A helicopter's cyclic tilts its disc to pitch and bank it; its tail rotor,
+// turning with the main rotor and pitched both ways, holds its heading.
+void check_helicopter_controls()
+{
+    const char* const later = "I will let you go flying, but it cannot be flown off the ground.";
+    if (!(pln.elevcyclic > 0 && pln.ailncyclic > 0))
+        refuse("Rotor System screen: Pitch cyclic, Roll cyclic", "It has no cyclic: nothing pitches or banks it.",
+               "Enter the cyclic's blade pitch change in Fabrex.", "", later);
+    // A helicopter always has its tail rotor (one of no size is refused):
+    // its outer blade must meet the air either way within its pitch range.
+    const float twist = pln.anginc[1][intlim(pln.els[1], 1, 8) - 1];
+    if (!(pln.maxpitch[1] + twist > 0 && pln.minpitch[1] + twist < 0))
+        refuse(part_fields(1, "Min pitch, Max pitch"),
+               "Its tail rotor's pitch cannot push both ways: nothing holds its heading.",
+               "Give the tail rotor pitch either side of zero in Fabrex.", "", later);
+    // At the centre of gravity it would push the helicopter sideways, not
+    // round.
+    if (!(std::fabs(pln.Zarm[1] - pln.cgZ) > pln.semilen[1]))
+        refuse("Rotor System screen: Tail behind", "Its tail rotor stands at its CG: nothing holds its heading.",
+               "Put the tail rotor at the end of the tail boom in Fabrex.", "", later);
+    if (!(pln.trotor_rat > 0))
+        refuse("Rotor System screen: Tail ratio", "Its tail rotor does not turn: nothing holds its heading.",
+               "Enter the tail rotor's rpm per main rotor rpm in Fabrex.", "", later);
+}
 } // namespace
+
+int hovering_rotor(int p)
+{
+    return pln.is_heli && p == 0 && std::fabs(fltwrap(pln.vertcant[0], -180, 180)) > 45;
+}
 
 plane_refusal unflyable_refusal(const char* why)
 {
@@ -396,6 +521,11 @@ int plane_notices(plane_refusal* out)
         refuse(on(WEIGHTS, "Fuel"), "This aircraft has 0 lb of fuel, so its engines never run: enter the fuel it carries.",
                "Enter the Fuel on the Weight & Balance screen in Fabrex.", "",
                "I will let you go flying, but only as a glider.");
+    check_thrust();
+    // A rotor filed facing forward pulls as a propeller does, and no hover
+    // asks for cyclic or a tail rotor.
+    if (hovering_rotor(0)) check_helicopter_controls();
+    else if (!pln.is_heli) check_airplane_controls();
     return found;
 }
 

@@ -41,3 +41,9 @@ plane_refusal unflyable_refusal(const char* why);
 
 // 1 kg, the least mass the flight model takes, in the file's pounds.
 const float LEAST_MASS_LB = 2.2046226f;
+
+// Beyond this angle of attack (deg) a blade stalls whatever its airfoil.
+const float BLADE_STALL = 20;
+// 1 when propeller p is a helicopter's main rotor whose disc faces up: it
+// hovers in its own wash, with no forward speed to take pitch from its blades.
+int hovering_rotor(int p);

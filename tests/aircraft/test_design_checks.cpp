@@ -377,7 +377,9 @@ TEST_F(DesignChecks, AHorizontalStabilizerAloneIsAFlyingSurface)
     for (int p : {4, 5, 6, 7, 12}) pln.semilen[p] = 0;
     pln.fusewash = 0;
     load();
-    EXPECT_TRUE(caught_alerts.empty());
+    // Taken: told only that nothing banks it or holds its heading.
+    for (const std::string& told : caught_alerts)
+        EXPECT_NE(told.find("I will let you go flying"), std::string::npos) << told;
     EXPECT_GT(msc.est_Vs, 0);
 }
 } // namespace

@@ -42,7 +42,8 @@ void catch_alert(const char* title, const char* text)
 {
     std::string t = std::string(title ? title : "") + "\n" + (text ? text : "");
     notices.push_back(t);
-    if (loading) throw Refused{t};
+    // A notice lets the load go on, as the simulator goes on to fly.
+    if (loading && t.find("I will let you go flying") == std::string::npos) throw Refused{t};
 }
 
 planestruct loaded;
@@ -130,6 +131,8 @@ std::string load_as_simulator(const std::string& path, const std::string& progra
         why = r.text.empty() ? "refused" : r.text;
     }
     loading = 0;
+    if (why.empty())
+        for (const std::string& told : notices) why += told;
     inf1.close();
     inf1.clear();
     loaded = pln;

@@ -29,8 +29,9 @@ void on_floats(planestruct& p, float beside, float keel, float radius = 1.2f);
 
 // Writes the design in pln (file units) to `path` and loads it as the
 // simulator does at start-up, where a refusal would open the chooser: the
-// refusal's notice ends the load instead. Returns that notice, or "" when it
-// loaded; the loaded record is kept for fresh_world. The program's folder
+// refusal's notice ends the load instead. Returns that notice, or when it
+// loaded what it told as it went on ("" for nothing); the loaded record is
+// kept for fresh_world. The program's folder
 // (its airfoils, flaps and sounds) is `program` when given.
 std::string load_as_simulator(const std::string& path, const std::string& program = "");
 

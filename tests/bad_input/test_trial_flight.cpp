@@ -871,7 +871,8 @@ TEST_P(RoundFive, TakenOrRefusedEachFliesTwoMinutesAtTheLongestFramePeriod)
     clear_flight_world();
     ASSERT_EQ(read_plane_file("Round5.acf", path.c_str()), 1);
     std::string why = load_design("Round5.acf");
-    if (!why.empty()) {
+    // Taken with a notice, it goes on to fly.
+    if (!why.empty() && why.find("I will let you go flying") == std::string::npos) {
         EXPECT_NE(why.find("This aircraft"), std::string::npos) << why;
         return;
     }

@@ -285,8 +285,8 @@ TEST_F(Designer, ThePanelNeverMakesARowOfFourWideInstruments)
     }
 
     // A panel of four wide instruments from an older file is saved with the
-    // same words, and opens again.
-    weighed_and_on_its_gear();
+    // same words, and opens again (the trainer: nothing else to tell).
+    open_trainer_as("Four.acf");
     pln.ins_of_loc[4] = 5;
     pln.ins_of_loc[5] = 0;
     std::vector<std::string> saved, opened;

@@ -1,11 +1,23 @@
 #include "design_notices.h"
 
+#include "aircraft_editor/prop_design.h"
 #include "toolkit/plane_record.h"
+
+#include <cstring>
 
 namespace {
 const char* const MASS_NEEDED = "the flight model needs at least 2.205 lb (1 kg)!";
 const char* const NO_FUEL = "This aircraft has 0 lb of fuel, so its engines never run: enter the fuel it carries.";
 const char* const NO_TRACK = "Its main wheels stand on its centre line: enter a larger Main beside.";
+const char* const NO_TAIL =
+    "It has no horizontal stabilizer or canard away from its CG: nothing holds its nose steady in pitch.";
+const char* const NO_ELEVATOR = "It has no elevator: nothing pitches it.";
+const char* const NO_AILERONS = "It has no ailerons: nothing banks it.";
+const char* const NO_RUDDER = "It has no fin with a rudder: nothing holds or turns its heading.";
+const char* const NO_CYCLIC = "It has no cyclic: nothing pitches or banks it.";
+const char* const TAIL_ONE_WAY = "Its tail rotor's pitch cannot push both ways: nothing holds its heading.";
+const char* const TAIL_AT_CG = "Its tail rotor stands at its CG: nothing holds its heading.";
+const char* const TAIL_STILL = "Its tail rotor does not turn: nothing holds its heading.";
 
 std::string below(const char* ft, const char* gear, const char* fields)
 {
@@ -34,7 +46,7 @@ const std::vector<design_row>& design_rows()
           below("3.0", "wheels", "Main above and Nose above"), NO_TRACK,
           "You entered a maximum engine rpm of zero in Fabrex!",
           "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
-         {NO_FUEL}},
+         {NO_FUEL, NO_TAIL, NO_ELEVATOR, NO_AILERONS, NO_RUDDER}},
         {"File › New, helicopter", NEW_HELICOPTER, nullptr,
          {"The main rotor has a chord of zero.", "The main rotor has a radius of zero.",
           "The tail rotor has a chord of zero.", "The tail rotor has a radius of zero.",
@@ -44,8 +56,38 @@ const std::vector<design_row>& design_rows()
           below("3.0", "wheels", "Main above and Nose above"), NO_TRACK,
           "You entered a maximum engine rpm of zero in Fabrex!",
           "You requested a reciprocating or turbine engine in Fabrex, but have entered an engine power of zero!"},
-         {NO_FUEL}},
+         {NO_FUEL, NO_CYCLIC, TAIL_ONE_WAY, TAIL_AT_CG, TAIL_STILL}},
         {"the trainer", TRAINER, nullptr, {}},
+        // What leaves a design unable to fly is told, and it is taken.
+        {"the trainer, its propeller without pitch", TRAINER,
+         [] {
+             for (int e = 0; e < 8; ++e) pln.anginc[0][e] = 0;
+         },
+         {}, {"The propeller 1 makes no thrust at any pitch: its blades have no pitch."}},
+        {"the trainer without its horizontal stabilizer", TRAINER, [] { pln.semilen[10] = pln.semilen[11] = 0; }, {},
+         {NO_TAIL, NO_ELEVATOR}},
+        {"the trainer, its horizontal stabilizer at its CG", TRAINER,
+         [] { pln.Zarm[10] = pln.Zarm[11] = pln.cgZ; }, {}, {NO_TAIL}},
+        {"the trainer without elevators", TRAINER, [] { memset(pln.elev, 0, sizeof pln.elev); }, {}, {NO_ELEVATOR}},
+        {"the trainer without ailerons", TRAINER, [] { memset(pln.ailn, 0, sizeof pln.ailn); }, {}, {NO_AILERONS}},
+        {"the trainer without a rudder", TRAINER, [] { pln.rudd_def = 0; }, {}, {NO_RUDDER}},
+        {"the helicopter, collective 0 to 0", HELICOPTER, [] { pln.maxpitch[0] = 0; }, {},
+         {"The main rotor makes no lift at any collective: its blades have no pitch."}},
+        // Blades designed for 120 knots have a propeller's pitch, at rest
+        // beyond the stall.
+        {"the helicopter, its rotor designed for 120 knots", HELICOPTER,
+         [] {
+             pln.varpitchEQ = 0;
+             pln.des_vel[0] = 120;
+             fabrex::design_prop(0, 1);
+         },
+         {},
+         {"The main rotor makes no lift at any collective: its blades stall, pitched up to 78 degrees as a "
+          "propeller's are for its design speed."}},
+        {"the helicopter without cyclic", HELICOPTER, [] { pln.elevcyclic = 0; }, {}, {NO_CYCLIC}},
+        {"the helicopter, tail rotor pitch 0 to 18", HELICOPTER, [] { pln.minpitch[1] = 0; }, {}, {TAIL_ONE_WAY}},
+        {"the helicopter, tail rotor at its CG", HELICOPTER, [] { pln.Zarm[1] = pln.cgZ; }, {}, {TAIL_AT_CG}},
+        {"the helicopter, tail ratio 0", HELICOPTER, [] { pln.trotor_rat = 0; }, {}, {TAIL_STILL}},
         {"the trainer, Main beside 0", TRAINER, [] { pln.mgearX = 0; }, {NO_TRACK}},
         {"the trainer without fuel", TRAINER, [] { pln.m_fuel = 0; }, {}, {NO_FUEL}},
         // Skids raised toward the body put the fuselage below them; lowered
