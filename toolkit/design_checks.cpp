@@ -445,10 +445,13 @@ void check_airplane_controls()
         refuse("Horizontal Stab/Canard screen: Elevator; Control Geometry screen: Elevator, Elevator up, Elevator dn",
                "It has no elevator: nothing pitches it.", "Put an elevator on the horizontal stabilizer in Fabrex.", "",
                later);
-    if (!(any_control(pln.ailn, 4, 9) && pln.ailn_crat > 0 && pln.ailn_up > 0))
+    // A rudder banks one without ailerons through its wing's dihedral, as
+    // many a light design is flown.
+    const int rudder = any_control(pln.rudd, 12, 13) && pln.rudd_crat > 0 && pln.rudd_def > 0;
+    if (!rudder && !(any_control(pln.ailn, 4, 9) && pln.ailn_crat > 0 && pln.ailn_up > 0))
         refuse("Wing 1 screen: Aileron; Control Geometry screen: Aileron, Aileron up, Aileron down",
                "It has no ailerons: nothing banks it.", "Put ailerons on the wing in Fabrex.", "", later);
-    if (!(any_control(pln.rudd, 12, 13) && pln.rudd_crat > 0 && pln.rudd_def > 0))
+    if (!rudder)
         refuse("Vertical Stab 1 screen: Semi-length, Root chord, Tip chord, Root behind, Rudder; Control Geometry "
                "screen: Rudder",
                "It has no fin with a rudder: nothing holds or turns its heading.",

@@ -69,7 +69,14 @@ const std::vector<design_row>& design_rows()
         {"the trainer, its horizontal stabilizer at its CG", TRAINER,
          [] { pln.Zarm[10] = pln.Zarm[11] = pln.cgZ; }, {}, {NO_TAIL}},
         {"the trainer without elevators", TRAINER, [] { memset(pln.elev, 0, sizeof pln.elev); }, {}, {NO_ELEVATOR}},
-        {"the trainer without ailerons", TRAINER, [] { memset(pln.ailn, 0, sizeof pln.ailn); }, {}, {NO_AILERONS}},
+        // Its rudder banks it through the wing's dihedral.
+        {"the trainer without ailerons", TRAINER, [] { memset(pln.ailn, 0, sizeof pln.ailn); }, {}, {}},
+        {"the trainer without ailerons or rudder", TRAINER,
+         [] {
+             memset(pln.ailn, 0, sizeof pln.ailn);
+             pln.rudd_def = 0;
+         },
+         {}, {NO_AILERONS, NO_RUDDER}},
         {"the trainer without a rudder", TRAINER, [] { pln.rudd_def = 0; }, {}, {NO_RUDDER}},
         {"the helicopter, collective 0 to 0", HELICOPTER, [] { pln.maxpitch[0] = 0; }, {},
          {"The main rotor makes no lift at any collective: its blades have no pitch."}},
