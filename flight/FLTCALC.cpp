@@ -244,6 +244,17 @@ void sub_steps()
         env.carr_the_dot = the_dot_now(&env.carr_the, 16);
         env.carr_phi_dot = phi_dot_now(&env.carr_phi, 16);
         set_a();
+        // A point that met the ground within the frame may ask for shorter
+        // steps than the frame was cut in: this step and the rest of the
+        // frame are cut again.
+        if (flt.onground) {
+            int left = ground_steps_left(msc.prd, k, n - k);
+            if (left > n - k) {
+                float shorter = msc.prd * (n - k) / left;
+                msc.init_time -= msc.prd - shorter;
+                msc.prd = shorter, n = k + left;
+            }
+        }
         note_sink();
         integ_vx();
         // Only the first step goes into a force dump.

@@ -11,6 +11,7 @@
 #include "toolkit/part_geometry.h"
 #include "toolkit/plane_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,12 @@ const float SPRING_MARGIN = 2.0f;
 // hull whose power lies on the hump's very edge (the trainer's at 180 hp
 // goes either way at steps of any size).
 const float WATER_MARGIN = 0.01f;
+// A wheel or skid that meets the ground within a step has sunk in by its sink
+// times the step before the ground first pushes: in a frame in which one may
+// touch, the steps keep that depth under this (m), or the push would start
+// at a depth the frame period decides (the trainer arriving nose-down at
+// 22 m/s bounced pitched 34 degrees up at 60 frames a second, at 20 only 21).
+const float TOUCH_DEPTH = 0.1f;
 // No step is much longer than the half of a frame at twenty frames a second
 // (a little room left for the period's own rounding): the same aircraft
 // follows the same flight whatever the frame period.
@@ -73,8 +80,9 @@ int reaches_ground(float X, float Y, float Z, float prd)
 }
 
 // The springs and dampers of the gear points that did not touch on the last
-// step but may touch in this frame.
-contact_stiffness gear_about_to_touch(float prd)
+// step but may touch in this frame; the quickest of their sinks (m/s) in
+// `sink`.
+contact_stiffness gear_about_to_touch(float prd, float* sink)
 {
     struct point {
         int w;
@@ -97,19 +105,27 @@ contact_stiffness gear_about_to_touch(float prd)
         const point& p = pts[i];
         if (pln.condef[p.w] > 0 || !reaches_ground(p.X, p.Y, p.Z, prd)) continue;
         float inv = moved_per_newton(p.Z, pln.Jxx_unitmass, p.X, pln.Jzz_unitmass);
+        *sink = fltmax2(*sink, (float)-flt.vY + p.Z * flt.Qrad + p.X * flt.Prad);
         g.spring += p.k * inv;
         g.damping += p.c * inv;
     }
     return g;
 }
 
+// The rate (1/s) of steps that keeps (w dt)^2 + 2 c dt of springs and
+// dampers of these summed squared frequencies and damping rates at margin.
+float rate_within(float spring, float damping, float margin)
+{
+    return (damping + std::sqrt(damping * damping + margin * fltmax2(spring, 0))) / margin;
+}
+
 // The quickest rate (1/s) of the ground's or water's springs, dampers and
-// friction on the aircraft in this frame.
+// friction on the aircraft in this frame, and of a wheel's touch.
 float contact_rate(float prd)
 {
     if (!(flt.Y - env.localh_cg < 50)) return 0;
     contact_stiffness now = last_contact_stiffness();
-    float spring, damping, margin = SPRING_MARGIN;
+    float spring, damping, margin = SPRING_MARGIN, sink = 0;
     if (water_under_aircraft()) {
         margin = WATER_MARGIN;
         // Every hull and float point that is in the water or can reach it
@@ -119,12 +135,11 @@ float contact_rate(float prd)
         spring = fltmax2(now.spring, ahead.spring);
         damping = fltmax2(now.damping, ahead.damping);
     } else {
-        contact_stiffness coming = gear_about_to_touch(prd);
+        contact_stiffness coming = gear_about_to_touch(prd, &sink);
         spring = now.spring + coming.spring;
         damping = now.damping + coming.damping;
     }
-    // The step that keeps (w dt)^2 + 2 c dt at the margin, as a rate.
-    return (damping + std::sqrt(damping * damping + margin * fltmax2(spring, 0))) / margin;
+    return fltmax2(rate_within(spring, damping, margin), sink / TOUCH_DEPTH);
 }
 
 // The airspeed from the velocity itself: a start has set the one and not
@@ -234,6 +249,16 @@ int flight_step_count(float prd)
     }
     if (!(need < most)) return need >= most ? most : MIN_STEPS;
     return intlim((int)std::ceil(need), MIN_STEPS, most);
+}
+
+int ground_steps_left(float dt, int done, int left)
+{
+    if (!contacts_on_ground()) return left;
+    contact_stiffness now = last_contact_stiffness();
+    float need = rate_within(now.spring, now.damping, SPRING_MARGIN) * dt * left;
+    if (!(need > left)) return left;
+    int most = std::max(GROUND_STEPS - done, left);
+    return need >= most ? most : (int)std::ceil(need);
 }
 
 void forget_step_count()

@@ -9,6 +9,14 @@
 // aircraft at speed, or a long frame, needs them.
 int flight_step_count(float prd);
 
+// Within a frame cut in steps of dt seconds, `done` flown and `left` to fly
+// (the one under way among them): the steps to fly the rest in. More than
+// `left` when the contacts now ask for shorter steps than the frame was cut
+// in (a point that touched since, or wheels' friction stiffened by the load
+// a touchdown puts on them), up to the cap of steps on the ground: the
+// ground's share stays 1 while the steps keep up.
+int ground_steps_left(float dt, int done, int left);
+
 // A new start measures the aircraft afresh on its own first frame.
 void forget_step_count();
 

@@ -3,7 +3,8 @@
 // second, the stick moved as the pilot moves it, stay finite, never crash
 // where they are put back, fly the same path and end the same way at every
 // period; parked, taxiing, diving or burning their fuel off, and from their
-// first frame.
+// first frame; and the trainer dropped onto the runway, hard or firm, ends
+// its touchdown alike.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/support/new_aircraft.h"
@@ -674,3 +675,118 @@ TEST(FramePeriodsTrainer, TrimmedAtNinetyKnotsAndLeftHandsOffSpiralsTheSameAtNin
     }
     EXPECT_NEAR(bank[1], bank[0], 2);
 }
+
+// Shown each step of the flight, after it.
+extern void (*step_watcher)();
+
+namespace {
+// A drop onto the runway: from `height` metres above the gear's rest at
+// `speed` m/s forward and `sink` m/s down, the stick let go, at idle.
+struct Drop {
+    const char *name, *what;
+    float height, speed, sink;
+    int brake;
+    int bounces;      // its bounce compared too
+    float arrives;    // the sink (m/s) the gear meets, at least
+};
+
+const Drop drops[] = {
+    // It arrives nose-down at some 22 m/s (4,400 ft/min), just short of the
+    // crash line, and bounces a couple of metres.
+    {"HardFromFortyMetres", "hard: dropped from 40 m at 15 m/s", 40, 15, 0, 0, 1, 20},
+    {"FirmFromAMetre", "firm: dropped from a metre at 15 m/s", 1, 15, 0, 0, 1, 3},
+    {"BrakedOntoTheGear", "dropped 0.5 m at 2 m/s onto the gear, the brake set", 0.5f, 0, 2, 1, 0, 3},
+};
+
+// How a drop ended.
+struct Touchdown {
+    float sink = 0;      // the fastest sink the gear met, m/s
+    float deepest = 0;   // the gear's deepest travel at any step, m
+    float bounce = 0;    // the highest the centre of gravity rose over its rest after the touch, m
+    float pitch = 0;     // the pitch there, degrees
+    int on_its_back = 0;
+    int crashes = 0;
+};
+
+// The gear's deepest travel at any step since it was set to 0.
+float deepest_watched = 0;
+void watch_gear()
+{
+    for (int w = 0; w < 3; ++w) deepest_watched = fltmax2(deepest_watched, pln.condef[w]);
+}
+
+Touchdown dropped(const Drop& d, float prd, float seconds)
+{
+    fresh_world(0);
+    atm.g = con.g;
+    rel.hyd_rat = 1;
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 0, set.cus_v = d.speed;
+    set_fltvars(10);
+    set.parkbrake = d.brake;
+    flt.Y += d.height;
+    flt.vY = -d.sink;
+    msc.typestart = 0;
+    crashes = at_restart = 0;
+    Touchdown o;
+    int touched = 0;
+    o.bounce = -1;
+    deepest_watched = 0;
+    step_watcher = watch_gear;
+    for (float t = 0; t < seconds; t += prd) {
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+        hands_off_frame(prd);
+        touched |= flt.onground;
+        if (!touched) continue;
+        float h = (float)(flt.Y - env.localh_cg) - pln.h_eqlbm;
+        if (h > o.bounce) o.bounce = h, o.pitch = flt.the;
+        o.on_its_back |= std::fabs(flt.phi) > 90;
+        o.sink = fltmin2(o.sink, flt.touch_vY);
+    }
+    step_watcher = nullptr;
+    o.deepest = deepest_watched;
+    o.crashes = crashes;
+    return o;
+}
+
+// Alike within a fifth of the first, or within `floor` of it where a fifth
+// of the first is less.
+void expect_alike(float v, float first, float floor, const std::string& what)
+{
+    EXPECT_NEAR(v, first, fltmax2(0.2f * std::fabs(first), floor)) << what;
+}
+
+class FramePeriodsTouchdown : public ::testing::TestWithParam<int> {};
+} // namespace
+
+// The trainer dropped onto the runway ends alike at 60, 20 and 9 frames a
+// second: the same crashes, over onto its back at every period or at none,
+// and its bounce as high and as pitched, or its gear pressed as deep, within
+// a fifth.
+TEST_P(FramePeriodsTouchdown, ADropOntoTheRunwayEndsAlikeAtEveryPeriod)
+{
+    const Drop& d = drops[GetParam()];
+    pln = trainer_file();
+    ASSERT_EQ(load_as_simulator(scratch() + "/Trainer.acf"), "");
+    Touchdown first;
+    for (float prd : PERIODS) {
+        Touchdown o = dropped(d, prd, 8);
+        if (prd == PERIODS[0]) first = o;
+        char seen[256];
+        snprintf(seen, sizeof seen, " at %g s: sink %.2f m/s, bounce %.2f m at %.1f deg, gear %.3f m deep%s%s (at %g s: "
+                 "bounce %.2f m at %.1f deg, gear %.3f m deep)", prd, o.sink, o.bounce, o.pitch, o.deepest,
+                 o.on_its_back ? ", on its back" : "", o.crashes ? ", crashed" : "", PERIODS[0], first.bounce,
+                 first.pitch, first.deepest);
+        const std::string at = d.what + std::string(seen);
+        EXPECT_LT(o.sink, -d.arrives) << at;
+        EXPECT_EQ(o.crashes, first.crashes) << at;
+        EXPECT_EQ(o.on_its_back, first.on_its_back) << at;
+        expect_alike(o.deepest, first.deepest, 0.005f, at + ": the gear's deepest travel");
+        if (d.bounces) {
+            expect_alike(o.bounce, first.bounce, 0.02f, at + ": the bounce's height");
+            expect_alike(o.pitch, first.pitch, 1, at + ": the pitch at its top");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, FramePeriodsTouchdown, ::testing::Range(0, (int)(sizeof drops / sizeof drops[0])),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(drops[i.param].name); });

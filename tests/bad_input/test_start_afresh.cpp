@@ -23,15 +23,17 @@
 #include <unistd.h>
 
 // Each step of the flight is counted: a frame takes as many as its motion
-// needs.
+// needs; and shown, after it, to the watcher set.
 namespace {
 int steps = 0;
 }
+void (*step_watcher)() = nullptr;
 extern "C" void __real__Z8integ_vxv();
 extern "C" void __wrap__Z8integ_vxv()
 {
     ++steps;
     __real__Z8integ_vxv();
+    if (step_watcher) step_watcher();
 }
 
 namespace {
