@@ -341,6 +341,8 @@ TEST(FramePeriodsTrainer, FlownHandsOffAtSixtyAndNineFramesASecondEndsInTheSameP
         rel.hyd_rat = 1;
         set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 1000, set.cus_v = 1.5f * msc.est_Vs;
         set_fltvars(11);
+        // Its own crashes only, not those of the tests before it.
+        crashes = at_restart = 0;
         const int frames = (int)std::lround(60 / periods[k]);
         for (int f = 0; f < frames; ++f) {
             msc.prd = periods[k];
