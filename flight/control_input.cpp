@@ -346,3 +346,8 @@ void put_back_control_memory()
 {
     mem = kept;
 }
+
+void forget_autopilot_memory()
+{
+    mem.old_alt = mem.old_as = mem.gs_flown = 0;
+}

@@ -10,3 +10,6 @@ void update_controls();
 // flown), kept aside and put back around steps that are not the flight's own.
 void keep_control_memory();
 void put_back_control_memory();
+// A new start: the autopilot's modes engage afresh, their integrators from
+// nothing, whatever the flight before held.
+void forget_autopilot_memory();

@@ -3,6 +3,7 @@
 
 #include "FLTCALC.h"
 #include "contact.h"
+#include "control_input.h"
 
 #include "world/coordinates.h"
 #include "element_coefficients.h"
@@ -367,6 +368,7 @@ void set_fltvars(int type_start)
     memset(&flt, 0, sizeof flt);
     forget_contacts();
     forget_step_count();
+    forget_autopilot_memory();
     memset(&atc, 0, sizeof atc);
     memset(&fpl, 0, sizeof fpl);
     reset_atc_dialogue();

@@ -38,6 +38,8 @@ const float SECONDS = 4;
 const float SECONDS_AT_REST = 10;
 // Rolling away: faster than a walk (m/s); no longer at rest.
 const float ROLLING_AWAY = 2;
+// Upright: pitch and bank within this of how it stood (degrees).
+const float UPRIGHT = 30;
 // Every flight of the trial draws the same random numbers (the hover
 // wander's rates among them): the same file gets the same verdict whatever
 // the program drew before.
@@ -358,6 +360,15 @@ void crash_at_rest(const char* name, int water, char* why, size_t n)
     }
 }
 
+// Off the ground it stood on and flying: clear of it, climbing, higher
+// than twice its height at rest, upright. A bounce, a tip or a tumble is
+// none of these.
+int lifted_off()
+{
+    return !flt.onground && flt.vY > 0 && flt.Y > 2 * pln.h_eqlbm && std::fabs(flt.phi) < UPRIGHT &&
+           std::fabs(fltwrap(flt.the - pln.the_eqlbm, -180, 180)) < UPRIGHT;
+}
+
 // Puts the aircraft at height y (m) over the middle of the laid world, at
 // speed v, the ground or the sea under it, and flies it; in the air the
 // stick and pedals go to their ends and back. 0 when it stays finite and in
@@ -391,8 +402,9 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
     if (dry) flt.m_fixed = flt.m_jettison = 0;
     // Holding the brake against full power is not a start anyone flies.
     if (throttle > 0) set.parkbrake = 0;
-    int at_rest = v == 0;
+    int at_rest = v == 0, stood = 0;
 
+    const int in_flight = (int)std::lround(SECONDS / PRD);
     int frames = (int)std::lround((at_rest ? SECONDS_AT_REST : SECONDS) / PRD);
     for (int frame = 1; frame <= frames; ++frame) {
         // The throttle is asked for; it follows with the flight's lag.
@@ -437,10 +449,15 @@ const char* fly(const char* name, float y, float v, int water, float throttle, i
             return why;
         }
         // One rolling away down the runway on its wheels is no longer at
-        // rest; one thrown off them is, until it comes down. One that seems
-        // to stand still may be tipping too slowly to see yet: it flies the
-        // whole start.
-        if (at_rest && frame * PRD > SECONDS && flt.onground && std::fabs(flt.v) > ROLLING_AWAY) break;
+        // rest, nor is one that has flown off the ground it stood on: what
+        // follows a lift-off is flight, flown on as any start, not a crash
+        // where it stood. One thrown or tipped off its gear is at rest until
+        // it comes down. One that seems to stand still may be tipping too
+        // slowly to see yet: it flies the whole start.
+        stood = stood || flt.onground;
+        if (at_rest && ((t > SECONDS && flt.onground && std::fabs(flt.v) > ROLLING_AWAY) || (stood && lifted_off())))
+            at_rest = 0;
+        if (!at_rest && frame >= in_flight) break;
     }
     return nullptr;
 }

@@ -4,15 +4,15 @@
 
 // Flies the aircraft just derived (pln, msc.est_Vs) for four simulated
 // seconds (from rest up to ten while it stands, long enough for a slow
-// roll-over) at the longest frame period from every start the simulator
-// gives it: on the runway at idle and at full throttle (an aircraft without
-// gear: on the final approach instead), in the air at 1.5 times its stall
-// speed at part and full throttle and at its never-exceed speed at idle, the
-// stick and pedals moved to their ends and back, and, for an aircraft meant
-// to float, on the water at idle and at full throttle; each at the mass the
-// flight begins with and again with the tanks all but empty; over flat
-// ground at sea level on a standard day; the throttle follows with the
-// flight's lag.
+// roll-over; one that flies off the ground is at rest no longer) at the
+// longest frame period from every start the simulator gives it: on the
+// runway at idle and at full throttle (an aircraft without gear: on the
+// final approach instead), in the air at 1.5 times its stall speed at part
+// and full throttle and at its never-exceed speed at idle, the stick and
+// pedals moved to their ends and back, and, for an aircraft meant to float,
+// on the water at idle and at full throttle; each at the mass the flight
+// begins with and again with the tanks all but empty; over flat ground at
+// sea level on a standard day; the throttle follows with the flight's lag.
 // Returns 0 when it flies, else why it cannot in a designer's words, with the
 // start and where in Fabrex to look: a number of the flight that is no
 // longer a number, a crash where it stood or floated at rest, or leaving the

@@ -342,6 +342,8 @@ TEST(FramePeriodsTrainer, FlownHandsOffAtSixtyAndNineFramesASecondEndsInTheSameP
         rel.hyd_rat = 1;
         set.cus_X = 60000, set.cus_Z = -80000, set.cus_psi = 0, set.cus_Y = 1000, set.cus_v = 1.5f * msc.est_Vs;
         set_fltvars(11);
+        // Its own crashes only, not those of the tests before it.
+        crashes = at_restart = 0;
         const int frames = (int)std::lround(60 / periods[k]);
         for (int f = 0; f < frames; ++f) {
             msc.prd = periods[k];
@@ -643,6 +645,42 @@ TEST(FramePeriodsFirstFrame, AFastAirStartBanksInItsFirstLongFrameAsInShortOnes)
         }
         EXPECT_NEAR(bank[0], bank[1], 0.1) << "started at " << v << " m/s";
     }
+}
+
+namespace {
+// The trainer started 300 m up at 90 knots and flown 20 s at 9 frames a
+// second on its autopilot, holding `height`, the heading and 90 knots.
+Attitude on_the_autopilot(float height)
+{
+    air_start(90 * con.ktstomsc, 300);
+    rel.otto = rel.sttrim = 1;
+    ott.HDSLCT = ott.ALHOLD = ott.ASHOLD = 1;
+    nav.hdsel = 0;
+    ott.al_hold = height;
+    ott.vv_hold = 5;
+    ott.as_hold = 90;
+    for (float t = 0; t < 20; t += 0.11f) {
+        msc.prd = 0.11f;
+        mnw.time_elapsed += msc.prd;
+        update_flight();
+    }
+    return {flt.the, flt.phi, (float)flt.Y};
+}
+} // namespace
+
+// A start engages the autopilot afresh: after a flight whose autopilot
+// climbed and sped up, the same start on the autopilot flies as it did
+// before that flight, not on the integrators that flight left.
+TEST(FramePeriodsTrainer, AStartOnTheAutopilotFliesAsItDidBeforeAnotherFlightOnIt)
+{
+    pln = trainer_file();
+    ASSERT_EQ(load_as_simulator(scratch() + "/Trainer.acf"), "");
+    const Attitude before = on_the_autopilot(300);
+    on_the_autopilot(3000);
+    const Attitude after = on_the_autopilot(300);
+    EXPECT_EQ(after.the, before.the);
+    EXPECT_EQ(after.phi, before.phi);
+    EXPECT_EQ(after.Y, before.Y);
 }
 
 // The trainer trimmed level at 90 knots and left hands off spirals the same

@@ -560,10 +560,52 @@ TEST(TrialFlight, TheTrialLeavesNoTrace)
     EXPECT_TRUE(notices.empty());
 }
 
+namespace {
+// The flight flown on 40 steps from where it is now, in a forked copy of
+// the program, with or without a trial first.
+flightstruct flown_on(int with_trial)
+{
+    flightstruct out{};
+    int fd[2];
+    if (pipe(fd) != 0) return out;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (with_trial && trial_flight_fault()) _exit(1);
+        fly_steps(40);
+        ssize_t n = write(fd[1], &flt, sizeof flt);
+        _exit(n == (ssize_t)sizeof flt ? 0 : 1);
+    }
+    close(fd[1]);
+    size_t got = 0;
+    while (got < sizeof out) {
+        ssize_t n = read(fd[0], (char*)&out + got, sizeof out - got);
+        if (n <= 0) break;
+        got += (size_t)n;
+    }
+    close(fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(got, sizeof out);
+    return out;
+}
+
+void expect_flown_on_alike(const char* what)
+{
+    flightstruct without = flown_on(0);
+    flightstruct with = flown_on(1);
+    EXPECT_EQ(memcmp(&without, &with, sizeof without), 0)
+        << what << ": height " << without.Y << " against " << with.Y << ", pitch " << without.the << " against "
+        << with.the << ", bank " << without.phi << " against " << with.phi << ", throttle " << without.thro[0]
+        << " against " << with.thro[0];
+}
+} // namespace
+
 // What the flight remembers between steps outside its records (the
-// autopilot's integrators, the wheels' holds) is the same after a trial: a
-// flight with a trial between two steps flies on exactly as one without.
-// Both go on from one moment of one flight, in two forked copies of it.
+// autopilot's integrators, the wheels' holds, the hover wander's phases) is
+// the same after a trial: a flight with a trial between two steps flies on
+// exactly as one without. Both go on from one moment of one flight, in two
+// forked copies of it: the trainer on its autopilot, and Fabrex's New
+// helicopter on the runway, its throttle opening, wandering in its own wash.
 TEST(TrialFlight, AFlightFliesOnAfterATrialAsWithoutOne)
 {
     ASSERT_TRUE(trainer_in_flight());
@@ -573,35 +615,17 @@ TEST(TrialFlight, AFlightFliesOnAfterATrialAsWithoutOne)
     ott.vv_hold = 5;
     ott.as_hold = 110;
     fly_steps(20);
-    auto fly_on = [](int with_trial) {
-        flightstruct out{};
-        int fd[2];
-        if (pipe(fd) != 0) return out;
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (with_trial && trial_flight_fault()) _exit(1);
-            fly_steps(40);
-            ssize_t n = write(fd[1], &flt, sizeof flt);
-            _exit(n == (ssize_t)sizeof flt ? 0 : 1);
-        }
-        close(fd[1]);
-        size_t got = 0;
-        while (got < sizeof out) {
-            ssize_t n = read(fd[0], (char*)&out + got, sizeof out - got);
-            if (n <= 0) break;
-            got += (size_t)n;
-        }
-        close(fd[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_EQ(got, sizeof out);
-        return out;
-    };
-    flightstruct without = fly_on(0);
-    flightstruct with = fly_on(1);
-    EXPECT_EQ(memcmp(&without, &with, sizeof without), 0)
-        << "height " << without.Y << " against " << with.Y << ", pitch " << without.the << " against " << with.the
-        << ", throttle " << without.thro[0] << " against " << with.thro[0];
+    expect_flown_on_alike("the trainer");
+
+    new_helicopter(2700, 2700 / 530.0f);
+    ASSERT_EQ(load_design("Helicopter.acf"), "");
+    flat_world(0);
+    set.cus_X = 60000, set.cus_Z = -80000, set.cus_Y = 0, set.cus_v = 0, set.cus_psi = 30;
+    set_fltvars(10);
+    set.parkbrake = 0;
+    for (int e = 0; e < 4; ++e) flt.throrqst[e] = 1;
+    fly_steps(60);
+    expect_flown_on_alike("the helicopter");
 }
 
 namespace {
@@ -1087,4 +1111,71 @@ TEST(TrialFlight, TheTrialFliesTheTanksAllButEmptyAndADiveToVne)
         if (r.dry) flt.m_fuel = 0.02f, flt.m_jettison = 0;
         EXPECT_EQ(fly_as_flown(60, 0, !r.dry, r.dry), "") << r.name;
     }
+}
+
+namespace {
+// A powered ultralight of 70 lb empty and 25 hp, the trainer's layout
+// scaled down, its wings longer and narrower for their size and its
+// propeller turning slower: at its empty weight and full throttle it leaves
+// the runway within two seconds, and hands off rolls over later in the air.
+planestruct powered_ultralight()
+{
+    planestruct p = trainer_file();
+    const float k = 0.45f, span = 0.78f, chord = 0.43f;
+    for (float* f : {p.Xarm, p.Yarm, p.Zarm, p.Croot, p.Ctip, p.semilen, p.body_r})
+        for (int i = 0; i < 28; ++i) f[i] *= k;
+    for (float* f : {&p.body_X[0][0][0], &p.body_Y[0][0][0], &p.body_Z[0][0][0]})
+        for (size_t i = 0; i < sizeof p.body_X / sizeof(float); ++i) f[i] *= k;
+    for (float* f : {&p.peX, &p.peY, &p.peZ, &p.misc_X, &p.misc_Y, &p.misc_Z, &p.cgZ, &p.cgY, &p.ngearZ, &p.ngearY,
+                     &p.mgearZ, &p.mgearX, &p.mgearY, &p.ngearZ_att, &p.ngearY_att, &p.mgearZ_att, &p.mgearX_att,
+                     &p.mgearY_att, &p.wheelrad})
+        *f *= k;
+    for (int w = 4; w <= 9; ++w) {
+        p.semilen[w] *= span / k, p.Xarm[w] *= span / k;
+        p.Croot[w] *= chord / k, p.Ctip[w] *= chord / k;
+    }
+    p.semilen[0] = 2.6f;
+    p.omegamin = 500, p.omegamax = 2000;
+    for (int e = 0; e < 4; ++e) p.des_rpm[e] = 1800;
+    p.Vso = 11.9f, p.Vs = 14, p.Vfe = 30.8f, p.Vno = 28, p.Vne = 35;
+    p.m_empty = 70, p.m_max = 330, p.m_fuel = 10, p.m_jettison = 0;
+    p.pmax = 25;
+    return p;
+}
+} // namespace
+
+// Taken, the ultralight at its empty weight takes off from the runway at
+// full throttle within the trial's rest start and, hands off, later rolls
+// over in the air and comes down: no crash where it stood. Built here and,
+// where it lies beside the clone, from its file, it is taken whatever random
+// numbers the program drew before, and flies as a user flies it.
+TEST(TrialFlight, APoweredUltralightThatTakesOffFromRestIsTakenWhateverTheRandomNumbers)
+{
+    const std::string file = std::string(BAD_INPUT_DIR) + "/round8/Powered ultralight 70 lb.acf";
+    std::vector<std::pair<std::string, planestruct>> designs = {{"built", powered_ultralight()}};
+    if (fs::exists(file)) designs.push_back({file, crafted_design("round8", "Powered ultralight 70 lb.acf")});
+    for (const auto& d : designs) {
+        for (unsigned int seed = 1; seed <= 10; ++seed) {
+            pln = d.second;
+            toolkit_srand(seed);
+            EXPECT_EQ(load_design("Ultralight.acf"), "") << d.first << ", seed " << seed;
+        }
+        EXPECT_EQ(flies_as_flown_from_every_start(10), "") << d.first;
+    }
+}
+
+// The light pass flies the empty mass alone, no payload aboard: Fabrex's New
+// helicopter given room for 1,700 lb of payload (2,700 lb at most), on skids
+// 0.8 ft either side of its centre line, stands at full throttle with the
+// half of it a flight begins with, and at its empty weight is rolled over.
+TEST(TrialFlight, TheLightPassFliesTheEmptyMassAlone)
+{
+    new_helicopter(2700, 2700 / 530.0f);
+    pln.m_max = 2700;
+    pln.skidX = 0.8f;
+    const std::string why = load_design("Light.acf");
+    EXPECT_NE(why.find(UNFLYABLE), std::string::npos) << why;
+    EXPECT_NE(why.find(" on the runway at full throttle at its empty weight, with no payload and its tanks all but empty."),
+              std::string::npos)
+        << why;
 }
