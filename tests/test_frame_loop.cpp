@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -26,17 +27,22 @@ void record_box(const char*, const char* text)
     boxes.push_back(text);
 }
 
-// Each test process gets its own settings folder, optionally with a resolution file.
+// Each test process gets its own settings folder, optionally with a resolution file;
+// tests that share a process find the folder the first one named, without
+// the last one's resolution file or notices.
 void use_settings(const char* vidres)
 {
     std::string dir = ::testing::TempDir() + "frame_loop_" + std::to_string(getpid());
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     remove_at_exit(dir);
+    std::string folder = dir + "/korvan";
+    boxes.clear();
     if (vidres) {
-        std::string folder = dir + "/korvan";
         std::string cmd = "mkdir -p '" + folder + "'";
         ASSERT_EQ(system(cmd.c_str()), 0);
         std::ofstream(folder + "/VidRes.prf") << vidres;
+    } else {
+        std::remove((folder + "/VidRes.prf").c_str());
     }
 }
 
@@ -72,13 +78,15 @@ TEST(FrameLoop, NothingDrawnBeforeTheFirstPaintThenOneUpdateAndSwapPerFrame)
 {
     use_settings(nullptr);
     plat_set_message_box_handler(record_box);
+    const int setups_before = setups, updates_before = updates;
+    const long swaps_before = plat_swap_count();
     MACIBM_init();
     ASSERT_EQ(ogl_ready, 1);
-    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(setups - setups_before, 1);
     EXPECT_EQ(mnw.XRES, 800);
     // Start-up shows one progress light per texture it loads ("letters", "dg").
-    EXPECT_EQ(plat_swap_count(), 2);
-    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(plat_swap_count() - swaps_before, 2);
+    EXPECT_EQ(updates, updates_before);
 
     // Frames before a paint message only pump and keep time.
     up_handled = 0;

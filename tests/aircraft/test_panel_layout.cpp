@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         AircraftTest::SetUp();
+        pln.is_heli = 0;   // a New keeps the kind the last test left: an airplane's
         fabrex::baseplane_record("Test.acf", "Test.acf");
         // The loader's units: rad/s of the propeller, watts, newtons.
         pln.Vso = 55;

@@ -7,6 +7,7 @@
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
 #include "records/settings_and_recordings.h"
+#include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
@@ -33,6 +34,8 @@ protected:
     void SetUp() override
     {
         FlightTest::SetUp();
+        // The fire line's flames are drawn at random: each test from the same draw.
+        toolkit_srand(1);
         // Airport 0: runway 0 east-west, 2000 m; runway 1 north-south, 1500 m.
         env.aptmax = 0;
         strcpy(apt_id[0], "KTST");

@@ -136,6 +136,8 @@ void flat_world(float h)
     }
     env.i_aircraft = GRID_I / 2;
     env.j_aircraft = GRID_J / 2;
+    // Dry land all over: a bundled region flown before leaves its sea behind.
+    memset(on_water, 0, sizeof on_water);
 
     memset(apt_len, 0, sizeof apt_len);
     copy_bounded(apt_id[0], "KTRN", 5);

@@ -2,6 +2,7 @@
 // test: a situation loaded while paused, and aircraft the loader refuses.
 #include "controls_support.h"
 
+#include "flight/INITPLN.h"
 #include "flight/cockpit_calls.h"
 #include "platform/window.h"
 #include "records/cockpit_state.h"
@@ -51,6 +52,9 @@ struct MenuLoads : TrainerFlight {
     void SetUp() override
     {
         TrainerFlight::SetUp();
+        // Taken by the loader, as at a start: the aircraft flying is the
+        // trainer, not the one another test last took from the menu.
+        load_plane();
         chosen.clear();
         aircraft_chooser_closed = 0;
         windows_opened.clear();

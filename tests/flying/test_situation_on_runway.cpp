@@ -178,6 +178,8 @@ int fly_to(float lat, float lon, int a)
     return env.lat_sou != lat_sou || env.lon_wes != lon_wes;
 }
 
+void to_window_of(int a);
+
 // A flight north of airport a, saved there and loaded again, then back over
 // the airport: the window slid on the way, was loaded afresh and slid back,
 // as a pilot's earlier flights leave it.
@@ -207,8 +209,11 @@ TEST_P(SituationOnRunway, ReloadsOnTheRunwayWithItsBuildingsAndHeight)
     const char* id = GetParam().id;
     int a = database_index(id);
     ASSERT_GE(a, 0) << id;
+    // The airport's window, wherever an earlier test flew.
+    to_window_of(a);
+    alerts.clear();
     int n = listed(a), sel = runway_choice(a, GetParam().num, GetParam().side);
-    ASSERT_GE(n, 0) << id << " is not in the start's window";
+    ASSERT_GE(n, 0) << id << " is not in its own window";
     ASSERT_GE(sel, 0);
 
     // Come from a flight elsewhere, as a pilot does.

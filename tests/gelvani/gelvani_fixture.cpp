@@ -9,6 +9,7 @@
 #include "tests/support/scratch_files.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +36,8 @@ void GelvaniFolder::SetUp()
     gelvani::set_defaults();
     gelvani::clear_obstacles();
     gelvani::flat_sea();
+    // No navaid slot in use, as at a start: the last test's are not loaded.
+    memset(gelvani::nav_type, 0, sizeof gelvani::nav_type);
     gelvani::ask_save_changes = MACIBM_nuke_alert;
 }
 

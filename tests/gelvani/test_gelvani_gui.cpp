@@ -152,6 +152,8 @@ TEST(GelvaniOnScreen, NameListAndNumericEntryAnswerClicks)
         snprintf(names[k], 40, "Entry %d", k);
         snprintf(ids[k], 5, "E%d", k);
     }
+    // The settings folder of the tests, not the user's: the first start names it.
+    setenv("XDG_CONFIG_HOME", (make_folder() + "config").c_str(), 1);
     MACIBM_init();
     MACIBM_startwind(0);
     mnw.x = mnw.y = 0;

@@ -75,6 +75,9 @@ protected:
         ins.baro = 29.92f;
         set.view_is_fullscreen = 0;
         mnw.topwin = 0;
+        // The aircraft mid-window: no frame slides the window and rewrites its bounds.
+        flt.lat = flt.lon = 0;
+        env.lat_sou = -1, env.lon_wes = -2;
     }
 
     void frame()

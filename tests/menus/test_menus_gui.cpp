@@ -68,6 +68,7 @@ TEST(MenusOnScreen, MenuBarAnswersTheMouseAndTheChooserPicksFiles)
 {
     use_settings();
     plat_set_message_box_handler([](const char*, const char*) {});
+    done_initing = 0;
     MACIBM_init();
     ASSERT_EQ(ogl_ready, 1);
     // No aircraft is loaded: its empty state would be no number and crash.

@@ -66,6 +66,8 @@ void SectraEditor::SetUp()
     sectra::msc.C_path[0] = 0;
     sectra::reset_to_default(sectra::DEVICE_AIRFOIL);
     sectra::mx = 250;
+    // A fresh run of the editor: six decimals until its first table is written.
+    ouf.precision(6);
 }
 
 void SectraEditor::TearDown()

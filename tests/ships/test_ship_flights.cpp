@@ -102,6 +102,14 @@ protected:
             load_region();
         }
         park_at_ksbd();
+        // The period adapts to the clock's time since the flight last looked
+        // at it, which the last test's frames (paused ones too) left anywhere:
+        // one look now, so that each test flies at the period it is given.
+        msc.paused = 0;
+        msc.prd = 0.05f;
+        msc.cntr = 9;
+        frame();
+        park_at_ksbd();
         msc.locl_time = 12 * 3600;
         atm.cld_type = 0;
         atm.vis_mult = 1;
