@@ -207,6 +207,14 @@ void storm_level()
     atm.level *= fltlim(f, 0, 1);
 }
 
+// Whether a warning repeated every `every` seconds may sound again: its
+// time has come, or the clock went back past it (the day's clock wraps at
+// midnight), which would otherwise keep it silent for a whole day.
+int warning_due(float next, float every)
+{
+    return msc.elap_time >= next || next - msc.elap_time > every;
+}
+
 void glide_slope_warning(int r, float hdef, float vdef)
 {
     float h = std::fabs(wrap180(flt.psi - nav.ilscrs[r]));
@@ -214,7 +222,7 @@ void glide_slope_warning(int r, float hdef, float vdef)
     float dist = pythag(nav.vorX[r] - (float)flt.X, nav.vorZ[r] - (float)flt.Z) * con.mtrstonm;
     if (std::fabs(hdef) < 2.5f && std::fabs(vdef) < 2.5f && h < 10 && vy < 100 && dist < 10) gs_established = 1;
     if (vy > 1000 || flt.onground || h > 45) gs_established = 0;
-    if (gs_established && flt.Y * con.mtrstoft < 1000 && vdef < -1 && msc.elap_time >= gs_next_warn) {
+    if (gs_established && flt.Y * con.mtrstoft < 1000 && vdef < -1 && warning_due(gs_next_warn, 2)) {
         play_buffer(SND_GLIDE, 0);
         gs_next_warn = msc.elap_time + 2;
     }
@@ -373,7 +381,7 @@ void callouts()
 {
     if (!rel.esystem || !bb_warnings()) return;
     float h = ((float)flt.Y - env.localh_cg - pln.mgearZ * flt.sinthe + pln.mgearY * flt.costhe) * con.mtrstoft;
-    if (msc.elap_time >= next_callout && h < 2500) {
+    if (warning_due(next_callout, 2) && h < 2500) {
         float v = (float)flt.vY * con.msctofpm;
         int snd = -1;
         if (v < interp(0, -1500, 2500, -7000, h)) snd = SND_PULL;

@@ -133,6 +133,31 @@ TEST_F(SecondTick, GroundProximityCallouts)
     EXPECT_EQ(calls, (std::vector<int>{18, 19, 20}));
 }
 
+// The day's clock wraps at midnight: a callout made just before it is
+// repeated two seconds later, not a day later.
+TEST_F(SecondTick, ACalloutJustBeforeMidnightIsRepeatedAfterIt)
+{
+    pln.bitchinbettyEQ = 1;
+    msc.warn_bb = 1;
+    pln.mgearY = pln.mgearZ = 0;
+    flt.costhe = 1;
+    env.localh_cg = 0;
+    set.gear_handle = 1;
+    flt.Y = 2000 * con.fttomtrs;
+    flt.vY = -4500 * con.fpmtomsc;
+    for (float last_before : {86399.0f, 100.0f}) {
+        msc.elap_time = last_before - 3;
+        second(3);
+        msc.elap_time = 0;
+        played.clear();
+        second(3);
+        int said = -1;
+        for (int s : played)
+            if (s == 11) said = s;
+        EXPECT_EQ(said, 11) << "after a callout at " << last_before << " s";
+    }
+}
+
 TEST_F(SecondTick, FuelBurnGravityAndEngines)
 {
     pln.numen = 1;
