@@ -50,6 +50,15 @@ struct SecondTick : FlightTest {
         msc.elap_time += dt;
         mod_sec();
     }
+    // The warnings system on, heights taken at the centre of gravity.
+    void ready_for_callouts()
+    {
+        pln.bitchinbettyEQ = 1;
+        msc.warn_bb = 1;
+        pln.mgearY = pln.mgearZ = 0;
+        flt.costhe = 1;
+        env.localh_cg = 0;
+    }
     int count_alerts(const std::string& start)
     {
         int n = 0;
@@ -94,11 +103,7 @@ TEST_F(SecondTick, ReceiversRetunedEveryFifthSecond)
 
 TEST_F(SecondTick, GroundProximityCallouts)
 {
-    pln.bitchinbettyEQ = 1;
-    msc.warn_bb = 1;
-    pln.mgearY = pln.mgearZ = 0;
-    flt.costhe = 1;
-    env.localh_cg = 0;
+    ready_for_callouts();
     pln.Vfe = 100;
     struct { float h_ft, fpm; int gear; float kt; int sound; } cases[] = {
         {2000, -4500, 1, 120, 11},   // sink rate: the limit at 2000 ft is -4200
@@ -137,11 +142,7 @@ TEST_F(SecondTick, GroundProximityCallouts)
 // repeated two seconds later, not a day later.
 TEST_F(SecondTick, ACalloutJustBeforeMidnightIsRepeatedAfterIt)
 {
-    pln.bitchinbettyEQ = 1;
-    msc.warn_bb = 1;
-    pln.mgearY = pln.mgearZ = 0;
-    flt.costhe = 1;
-    env.localh_cg = 0;
+    ready_for_callouts();
     set.gear_handle = 1;
     flt.Y = 2000 * con.fttomtrs;
     flt.vY = -4500 * con.fpmtomsc;
