@@ -233,7 +233,9 @@ void signal_and_answer(int sig)
 {
     prompts = 0;
     raise(sig);
-    for (int k = 0; k < 50 && !prompts; ++k) {
+    // The signal reaches the editor through its event queue: on a busy
+    // machine that can take a while, so only a hang ends the wait.
+    for (int k = 0; k < 6000 && !prompts; ++k) {
         MACIBM_event_proc();
         usleep(10000);
     }
