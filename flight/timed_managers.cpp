@@ -849,6 +849,16 @@ int failme(int w)
     return 1;
 }
 
+void hold_electric_loads()
+{
+    if (rel.esystem) return;
+    for (electric_load& l : electric_loads)
+        if (*l.flag) {
+            *l.flag = 0;
+            l.taken = 1;
+        }
+}
+
 void mend_electrics()
 {
     if (rel.esystem) return;

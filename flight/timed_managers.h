@@ -22,3 +22,6 @@ int failme(int w);
 // (the cockpit lights, radios and glass displays), each unless it is set
 // "   inoperative    " on its own.
 void mend_electrics();
+// With the electrics failed, what runs on them stays down, though a window
+// mended it; it comes back with the electrics.
+void hold_electric_loads();

@@ -150,6 +150,7 @@ void process_zap(int window)
     case 18:
         rel.vacuum = rel.ss_asi = rel.ss_ahz = rel.ss_alt = rel.ss_tsi = rel.ss_dgy = rel.ss_vvi = 1;
         rel.efis_1 = rel.efis_2 = rel.radios = 1;
+        hold_electric_loads();
         break;
     case 19:
         mend_electrics();

@@ -232,8 +232,9 @@ TEST_F(DispatcherTest, ClosingWindowsAppliesTheirEdits)
                           "You will be breaking several Federal Aviation Regulations by flying this thing!",
                           "You SHOULD reduce your fuel or fixed load.", ""}));
 
-    // Reliability windows repair what they list.
+    // Reliability windows repair what they list (the electrics working).
     memset(&rel, 0, sizeof rel);
+    rel.esystem = 1;
     process_zap(18);
     EXPECT_EQ(rel.vacuum + rel.ss_asi + rel.ss_ahz + rel.ss_alt + rel.ss_tsi + rel.ss_dgy + rel.ss_vvi + rel.efis_1 +
                   rel.efis_2 + rel.radios,
@@ -325,6 +326,26 @@ TEST_F(DispatcherTest, ElectricsMendedInTheWindowBringBackWhatTheyTook)
     to_array = 0;
     EXPECT_EQ(rel.esystem, 0);
     mnw.topwin = 0;
+}
+
+// The instrument window closed while the electrics are failed mends the
+// radios and displays, but they stay dark until the electrics come back.
+TEST_F(DispatcherTest, InstrumentsMendedWhileTheElectricsAreFailedWaitForThem)
+{
+    pln.paneltype = 2;
+    set_fltvars(10);
+    for (int& t : rel.fail_type) t = 1;
+    rel.fail_type[20] = 3;
+    mnw.topwin = 0;
+    ASSERT_TRUE(fly_until([] { return !rel.esystem; }));
+    process_zap(18);
+    EXPECT_EQ(rel.radios + rel.efis_1 + rel.efis_2, 0);
+    for (int k = 0; k < 3; ++k) APPLICATION_update();
+    EXPECT_EQ(rel.radios + rel.efis_1 + rel.efis_2, 0);
+    rel.fail_type[20] = 1;
+    process_zap(19);
+    EXPECT_EQ(rel.esystem, 1);
+    EXPECT_EQ(rel.radios + rel.efis_1 + rel.efis_2, 3);
 }
 
 TEST_F(DispatcherTest, FilingTheFlightPlan)
