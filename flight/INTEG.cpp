@@ -1,5 +1,6 @@
 #include "INTEG.h"
 
+#include "contact.h"
 #include "records/flight_state.h"
 #include "step_count.h"
 #include "records/cockpit_state.h"
@@ -109,12 +110,19 @@ void integ_vx()
 
     // Body rates, with the user's extra damping; a damping quicker than the
     // steps (a frame at the cap of steps) is taken implicitly, and so are
-    // the ground's springs past the steps.
+    // the ground's springs and dampers past the steps: only their push is
+    // cut to their shares, the weight, the thrust and the air act in full.
     const step_shares share = damping_shares(dt);
-    const float ground = share.ground;
-    flt.P = (flt.P + flt.Pdot * dt * share.roll * ground) * (1 - 6 * d * dt);
-    flt.Q = (flt.Q + flt.Qdot * dt * share.pitch * ground) * (1 - 6 * d * dt);
-    flt.R = (flt.R + flt.Rdot * dt * share.yaw * ground) * (1 - 3 * d * dt);
+    const int soften = share.strut < 1 || share.friction < 1;
+    ground_push cut_push;
+    float Pdot = flt.Pdot, Qdot = flt.Qdot, Rdot = flt.Rdot;
+    if (soften) {
+        cut_push = ground_push_cut(1 - share.strut, 1 - share.friction);
+        Pdot -= cut_push.Pdot, Qdot -= cut_push.Qdot, Rdot -= cut_push.Rdot;
+    }
+    flt.P = (flt.P + Pdot * dt * share.roll) * (1 - 6 * d * dt);
+    flt.Q = (flt.Q + Qdot * dt * share.pitch) * (1 - 6 * d * dt);
+    flt.R = (flt.R + Rdot * dt * share.yaw) * (1 - 3 * d * dt);
     flt.Prad = flt.P * con.degtorad;
     flt.Qrad = flt.Q * con.degtorad;
     flt.Rrad = flt.R * con.degtorad;
@@ -142,6 +150,7 @@ void integ_vx()
     }
 
     float aX = flt.aX, aY = flt.aY, aZ = flt.aZ;
+    if (soften) aX -= cut_push.aX, aY -= cut_push.aY, aZ -= cut_push.aZ;
     if (share.climb < 1) {
         // Only along the aircraft's normal axis, where the lift damps it.
         double nx = -(flt.cosphi * flt.sinthe * flt.sinpsi - flt.sinphi * flt.cospsi);
@@ -150,9 +159,9 @@ void integ_vx()
         double cut = (1 - share.climb) * (aX * nx + aY * ny + aZ * nz);
         aX -= (float)(cut * nx), aY -= (float)(cut * ny), aZ -= (float)(cut * nz);
     }
-    flt.vX += aX * dt * ground;
-    flt.vZ += aZ * dt * ground;
-    flt.vY += aY * dt * ground;
+    flt.vX += aX * dt;
+    flt.vZ += aZ * dt;
+    flt.vY += aY * dt;
 
     // Held on the catapult: the deck's motion at 21 m from its pivot.
     if (flt.cat_stage == 3) {

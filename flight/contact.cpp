@@ -60,8 +60,22 @@ struct contact_memory {
     // whether they met the ground (or a deck) rather than the water.
     contact_stiffness stiff;
     int on_ground;
+    // Of those, the friction's alone.
+    contact_stiffness friction;
+    // The parts of the points' push (heading axes) that a step past the cap
+    // takes only a share of: the struts' (their springs and dampers, and
+    // friction sliding on their load) and the friction's that sticks.
+    force_sums strut_push, friction_push;
 };
 contact_memory mem;
+
+// Friction that answers speed or travel, as a spring and damper.
+void add_friction_stiffness(float k, float c, float inv)
+{
+    add_contact_stiffness(k, c, inv);
+    mem.friction.spring += k * inv;
+    mem.friction.damping += c * inv;
+}
 
 // A wheel's braking friction while it is held: a stiff spring about the
 // spot where it stopped, reaching the whole friction the brake can give at
@@ -78,7 +92,7 @@ float brake_hold(int w, float v_axial, float nrml, float fco, float inv)
     mem.hold_travel[w] += v_axial * msc.prd;
     float k = cap / full_at;
     float c = 1.4f * std::sqrt(k * nrml / con.g);
-    add_contact_stiffness(k, c, inv);
+    add_friction_stiffness(k, c, inv);
     float f = k * mem.hold_travel[w] + c * v_axial;
     if (std::fabs(f) > cap) {
         f = f > 0 ? cap : -cap;
@@ -331,7 +345,10 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     float def = (float)(ground - flt.Y) + rise;
     pln.condef[w] = def;
     float closing = sink();
-    float nrml = fltlim(def * g_con + closing * g_dmp, -99.9f, 5 * pln.m_max * con.g);
+    const float most = 5 * pln.m_max * con.g;
+    float nrml = fltlim(def * g_con + closing * g_dmp, -99.9f, most);
+    // A strut at its force cap answers neither depth nor speed.
+    int capped = nrml >= most;
     if (def < 0 || nrml < 0) mem.holding[w] = 0;
     if (def < 0) {
         pln.condef[w] = 0;
@@ -367,7 +384,7 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     } else {
         mem.holding[w] = 0;
         // Friction fading in over the first metre per second answers speed.
-        if (v_g < 1) add_contact_stiffness(0, nrml * fco_axial, inv_axial);
+        if (v_g < 1) add_friction_stiffness(0, nrml * fco_axial, inv_axial);
     }
 
     float side_rat = fltlim(motion->sin_beta_g * v_g + flt.Rrad * Zarm, -1, 1);
@@ -377,8 +394,8 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     if ((w == 1 || w == 2) && tail_wheel) share = 0.5f;
     float side = nrml * fco2 * side_rat * share;
     if (side_rat > -1 && side_rat < 1)
-        add_contact_stiffness(0, nrml * fco2 * share, moved_per_newton(Yarm, pln.Jzz_unitmass, Zarm, pln.Jyy_unitmass));
-    add_contact_stiffness(g_con, g_dmp, moved_per_newton(Zarm, pln.Jxx_unitmass, Xarm, pln.Jzz_unitmass));
+        add_friction_stiffness(0, nrml * fco2 * share, moved_per_newton(Yarm, pln.Jzz_unitmass, Zarm, pln.Jyy_unitmass));
+    if (!capped) add_contact_stiffness(g_con, g_dmp, moved_per_newton(Zarm, pln.Jxx_unitmass, Xarm, pln.Jzz_unitmass));
 
     if (w == 0) {
         // A tail wheel's steering is negative, as is its wheelbase: the signs cancel.
@@ -396,6 +413,16 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
     }
     if (w >= 3 && w <= 6) set_yaw_rate(-flt.Rdot * msc.prd);
 
+    // The push a step past the cap takes a share of: the strut's below its
+    // force cap, with the friction sliding on its load, and the friction that
+    // sticks. A strut at its cap, and friction sliding on it, answer neither
+    // depth nor speed: they cannot go unstable, and act in full at any step.
+    int axial_slides = mem.holding[w] ? std::fabs(axial) >= nrml * fco_axial : v_g >= 1;
+    int side_slides = !(side_rat > -1 && side_rat < 1);
+    force_sums& strut = mem.strut_push;
+    add_axial(axial_slides ? strut : mem.friction_push, capped && axial_slides ? 0 : -axial, Xarm, Yarm);
+    add_side(side_slides ? strut : mem.friction_push, capped && side_slides ? 0 : side, Yarm, Zarm);
+    if (!capped) add_normal(strut, nrml, Xarm, Zarm);
     addFagear(-axial, Xarm, Yarm);
     addFsgear(side, Yarm, Zarm);
     addFngear(nrml, Xarm, Zarm);
@@ -409,6 +436,33 @@ int contact_point(int w, float Xarm, float Yarm, float Zarm, float g_con, float 
 contact_stiffness last_contact_stiffness()
 {
     return mem.stiff;
+}
+
+contact_stiffness last_friction_stiffness()
+{
+    return mem.friction;
+}
+
+ground_push ground_push_cut(float strut_cut, float friction_cut)
+{
+    const force_sums& a = mem.strut_push;
+    const force_sums& b = mem.friction_push;
+    force_sums t = {strut_cut * a.fa + friction_cut * b.fa, strut_cut * a.fs + friction_cut * b.fs,
+                    strut_cut * a.fn + friction_cut * b.fn, strut_cut * a.L + friction_cut * b.L,
+                    strut_cut * a.M + friction_cut * b.M,   strut_cut * a.N + friction_cut * b.N};
+    float k = 1 + msc.frame_ice;
+    float m = flt.m_total * k, mk2 = flt.m_total * k * k;
+    float Jroll = pln.Jzz_unitmass * mk2, Jpitch = pln.Jxx_unitmass * mk2, Jyaw = pln.Jyy_unitmass * mk2;
+    ground_push p = {0, 0, 0, 0, 0, 0};
+    if (m > 0) {
+        p.aX = (t.fa * flt.sinpsi + t.fs * flt.cospsi) / m;
+        p.aY = t.fn / m;
+        p.aZ = -(t.fa * flt.cospsi - t.fs * flt.sinpsi) / m;
+    }
+    if (Jroll > 0) p.Pdot = t.L / Jroll * con.radtodeg;
+    if (Jpitch > 0) p.Qdot = t.M / Jpitch * con.radtodeg;
+    if (Jyaw > 0) p.Rdot = t.N / Jyaw * con.radtodeg;
+    return p;
 }
 
 int contacts_on_ground()
@@ -489,6 +543,8 @@ void contact_phase()
 {
     mem.struck_wall = 0;
     mem.stiff = contact_stiffness{0, 0};
+    mem.friction = contact_stiffness{0, 0};
+    mem.strut_push = mem.friction_push = force_sums{0, 0, 0, 0, 0, 0};
     int under = drawn_under();
     mem.entering = msc.init_time > START_SEEN && under != NO_DECK &&
                    (under != mem.drawn || (under == ROOF && env.obj_height != mem.drawn_h));

@@ -60,6 +60,16 @@ struct contact_stiffness {
     float spring, damping;
 };
 contact_stiffness last_contact_stiffness();
+// Of last_contact_stiffness, the friction's part.
+contact_stiffness last_friction_stiffness();
+// The accelerations (m/s^2, world axes; deg/s^2, body rates) that the
+// fractions strut_cut of the last contact phase's struts' push (springs and
+// dampers below their force cap, with the friction sliding on their load)
+// and friction_cut of its friction that sticks give.
+struct ground_push {
+    float aX, aY, aZ, Pdot, Qdot, Rdot;
+};
+ground_push ground_push_cut(float strut_cut, float friction_cut);
 // 1 when the last contact phase met the ground or a deck (whether or not a
 // point touched), 0 when it met the water or was not run (high up).
 int contacts_on_ground();

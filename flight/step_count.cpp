@@ -55,7 +55,7 @@ const int GROUND_STEPS = 96;
 const float REMEASURE = 0.1f;
 // The air's damping of each motion (1/s), as last measured, in the fields
 // of the shares they give.
-step_shares axes = {0, 0, 0, 0, 0};
+step_shares axes = {0, 0, 0, 0, 0, 0};
 // The air's quickest damping, and the flight time and mass it was measured at.
 float rate = 0, measured_mass = -1;
 // How fast the lifting parts met the air when the damping was measured:
@@ -158,16 +158,27 @@ float flow_over_the_parts()
     return airspeed_of_velocity() + turning * farthest_arm;
 }
 
-// The share of a step of dt that keeps the ground's springs and dampers, as
-// the last contact phase met them, within SPRING_MARGIN: scaling every
-// increment by it is as if the springs were that much softer and the dampers
-// that much weaker against the same weight.
-float ground_share(float dt)
+// How far (w dt)^2 + 2 c dt of springs and dampers reaches in a step of dt.
+float reach_in(contact_stiffness s, float dt)
 {
-    if (!contacts_on_ground()) return 1;
-    contact_stiffness s = last_contact_stiffness();
-    float reach = fltmax2(s.spring, 0) * dt * dt + 2 * fltmax2(s.damping, 0) * dt;
-    return reach > SPRING_MARGIN ? SPRING_MARGIN / reach : 1.0f;
+    return fltmax2(s.spring, 0) * dt * dt + 2 * fltmax2(s.damping, 0) * dt;
+}
+
+// The shares of a step of dt of the struts' and the friction's push, as the
+// last contact phase met them, that keep them within SPRING_MARGIN: as if
+// they were that much softer against the same weight. A strut of its own
+// within half the margin is not softened for the sake of stiff friction (a
+// soft strut deep in carrying the weight would let it down), nor by more than
+// an even share for any friction.
+void ground_shares(float dt, float* strut, float* friction)
+{
+    *strut = *friction = 1;
+    if (!contacts_on_ground()) return;
+    float all = reach_in(last_contact_stiffness(), dt), rubs = reach_in(last_friction_stiffness(), dt);
+    if (!(all > SPRING_MARGIN)) return;
+    float struts = fltmax2(all - rubs, 0), even = SPRING_MARGIN / all;
+    if (struts > 0) *strut = fltmin2(1, fltmax2(even, SPRING_MARGIN / 2 / struts));
+    if (rubs > 0) *friction = fltlim((SPRING_MARGIN - *strut * struts) / rubs, 0, 1);
 }
 } // namespace
 
@@ -202,7 +213,7 @@ float quickest_damping()
     float ice = 1 + msc.frame_ice;
     float m = flt.m_total * ice, J = flt.m_total * ice * ice;
     measured_flow = flow_over_the_parts();
-    axes = step_shares{0, 0, 0, 0, 0};
+    axes = step_shares{0, 0, 0, 0, 0, 0};
     if (!(m > 0)) return 0;
     axes.climb = climb / m;
     if (pln.Jzz_unitmass > 0) axes.roll = roll / (pln.Jzz_unitmass * J);
@@ -219,7 +230,9 @@ step_shares damping_shares(float dt)
     // and grow. The frame's count of steps stays as it was.
     if (flow_over_the_parts() > 1.5f * measured_flow + 1) quickest_damping();
     auto share = [dt](float k) { return k * dt > STEP_RATE ? STEP_RATE / (k * dt) : 1.0f; };
-    return step_shares{share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb), ground_share(dt)};
+    step_shares out = {share(axes.roll), share(axes.pitch), share(axes.yaw), share(axes.climb), 1, 1};
+    ground_shares(dt, &out.strut, &out.friction);
+    return out;
 }
 
 int flight_step_count(float prd)

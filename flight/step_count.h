@@ -28,13 +28,14 @@ float quickest_damping();
 // motion: 1 while the steps keep up with its damping k; 1 / (k dt) past them,
 // in a frame held at the cap of steps, where the damping is then taken
 // implicitly: stable at any k, the motion settling within the step.
-// `ground` is the share of every motion's increment while the gear, skids or
-// airframe rest on the ground or a deck: 1 while the steps keep up with the
-// contacts' springs and dampers; past them (a light aircraft on stiff
-// springs, in a frame at the cap) the share that keeps them stable, as if the
-// aircraft were heavier in every motion but its weight: it comes to rest
-// where it would, only more slowly.
+// `strut` and `friction` are the shares of the contacts' push (ground_push_cut)
+// while the gear, skids or airframe rest on the ground or a deck: 1 while the
+// steps keep up with the contacts' springs, dampers and friction; past them
+// (a light aircraft on stiff springs, in a frame at the cap) the shares that
+// keep them stable, as if they were that much softer: the weight, the thrust
+// and the air act in full, and the aircraft comes to rest a little deeper on
+// its gear.
 struct step_shares {
-    float roll, pitch, yaw, climb, ground;
+    float roll, pitch, yaw, climb, strut, friction;
 };
 step_shares damping_shares(float dt);

@@ -2,7 +2,8 @@
 // brake set, its payload at 0 and 2 % of its fuel as the Weight window
 // leaves it, stands still at 60, 20 and 9 frames a second: its springs,
 // stiff for its mass, stay stable in a frame held at the cap of steps; and
-// the trial, which flies that lightest mass, takes it.
+// the trial, which flies that lightest mass, takes it. Brake off at full
+// throttle it rolls as far at each of those periods.
 #include "tests/bad_input/flyable_support.h"
 #include "tests/flight/flight_fixture.h"
 
@@ -71,12 +72,13 @@ struct Parked {
     float last_speed = 0;     // over the last second
     float rise = 0;           // the highest the centre of gravity rose above where it was put, m
     int on_ground = 0;        // at the end
+    float run = 0;            // how far it went over the ground, m
 };
 
 // The design now loaded, parked on the runway with the brake set at idle,
 // no payload and 2 % of its fuel, flown `seconds` with the frame period
-// held at prd.
-Parked park(float prd, float seconds = 10)
+// held at prd; at a throttle above idle the brake is off.
+Parked park(float prd, float seconds = 10, float throttle = 0)
 {
     fresh_world(0);
     atm.g = con.g;
@@ -89,16 +91,16 @@ Parked park(float prd, float seconds = 10)
     apt_lon[0][0] = lon_with_xz(60000, -80000);
     apt_len[0][0] = 1000, apt_hdng[0][0] = 0, apt_h[0] = 0;
     msc.loc_apt_wrl = msc.rway_sel = 0;
-    set.parkbrake = 1;
+    set.parkbrake = throttle > 0 ? 0 : 1;
     flt.m_fixed = flt.m_jettison = 0;
     flt.m_fuel = 0.02f * pln.m_fuel;
     crashes = 0;
     crashed_with.clear();
-    const double put = flt.Y;
+    const double put = flt.Y, put_x = flt.X, put_z = flt.Z;
     Parked o;
     for (float t = 0; t < seconds; t += prd) {
         msc.prd = prd;
-        for (int e = 0; e < 4; ++e) flt.throrqst[e] = 0;
+        for (int e = 0; e < 4; ++e) flt.throrqst[e] = throttle;
         mnw.time_elapsed += prd;
         update_flight();
         const char* v = non_finite_flight_value();
@@ -112,6 +114,7 @@ Parked park(float prd, float seconds = 10)
     }
     o.crashes = crashes;
     o.on_ground = flt.onground;
+    o.run = (float)std::hypot(flt.X - put_x, flt.Z - put_z);
     return o;
 }
 
@@ -158,6 +161,21 @@ void light_on_legs(planestruct& p, float empty, float most, int long_legs)
     if (long_legs) p.ngearZ = p.cgZ - 15, p.mgearZ = p.cgZ + 10;
 }
 
+// A light design on gear sized for a far greater weight.
+struct Light {
+    const char* name;
+    float empty, most;
+    int long_legs;
+};
+
+// The trainer as that design, in pln.
+void as_light(const Light& r)
+{
+    planestruct p = trainer_as_filed();
+    light_on_legs(p, r.empty, r.most, r.long_legs);
+    pln = p;
+}
+
 // Loads the design in pln as the simulator does, the trial judging it but
 // the load going on; "" when it loaded.
 std::string load_judged(const std::string& name)
@@ -180,11 +198,7 @@ void trial_takes(const std::string& name)
 // long and on short legs.
 TEST(GearPeriods, ALightDesignOnStiffGearStandsStillParkedAtEveryPeriod)
 {
-    const struct {
-        const char* name;
-        float empty, most;
-        int long_legs;
-    } rows[] = {
+    const Light rows[] = {
         {"2.3 lb of 100,000 lb on long legs", 2.3f, 100000, 1},
         {"2.3 lb of 100,000 lb on short legs", 2.3f, 100000, 0},
         {"2.3 lb of 2,000 lb on short legs", 2.3f, 2000, 0},
@@ -194,10 +208,8 @@ TEST(GearPeriods, ALightDesignOnStiffGearStandsStillParkedAtEveryPeriod)
         {"300 lb of 100,000 lb on long legs", 300, 100000, 1},
         {"300 lb of 20,000 lb on short legs", 300, 20000, 0},
     };
-    for (const auto& r : rows) {
-        planestruct p = trainer_as_filed();
-        light_on_legs(p, r.empty, r.most, r.long_legs);
-        pln = p;
+    for (const Light& r : rows) {
+        as_light(r);
         ASSERT_EQ(plane_range_fault(), nullptr) << r.name;
         ASSERT_EQ(load_judged("Light"), "") << r.name;
         stands_still(r.name);
@@ -213,4 +225,31 @@ TEST(GearPeriods, TheParkedHundredPoundDesignOnLongLegsStandsStillAndIsTaken)
     ASSERT_EQ(load_judged("Parked 100 lb on long legs"), "");
     stands_still("the parked 100-lb design");
     trial_takes("the parked 100-lb design");
+}
+
+// Past the cap of steps only the gear's stiff push takes a share of each
+// step: the weight, the thrust and the air act in full, and a light design
+// on stiff gear, brake off at full throttle, rolls as far in its first
+// seconds at 9 frames a second as at 60.
+TEST(GearPeriods, ALightDesignOnStiffGearAtFullThrottleRollsAsFarAtEveryPeriod)
+{
+    const Light rows[] = {
+        {"300 lb of 100,000 lb on long legs", 300, 100000, 1},
+        {"300 lb of 100,000 lb on short legs", 300, 100000, 0},
+        {"300 lb of 20,000 lb on short legs", 300, 20000, 0},
+    };
+    for (const Light& r : rows) {
+        as_light(r);
+        ASSERT_EQ(load_judged("Light"), "") << r.name;
+        Parked first = park(1 / 60.0f, 3, 1);
+        ASSERT_EQ(first.non_finite, "") << r.name;
+        ASSERT_GT(first.run, 10) << r.name;
+        for (float prd : {0.05f, 0.11f}) {
+            Parked o = park(prd, 3, 1);
+            std::string at = std::string(r.name) + " at " + std::to_string(prd) + " s";
+            EXPECT_EQ(o.non_finite, "") << at;
+            EXPECT_EQ(o.crashes, 0) << at;
+            EXPECT_NEAR(o.run, first.run, 0.08f * first.run) << at;
+        }
+    }
 }
