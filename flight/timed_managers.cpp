@@ -683,6 +683,12 @@ void electrics_down()
     }
 }
 
+// The legs' failures: on skids, and on wheels that retract.
+int legs_can_fail()
+{
+    return pln.gear_type == 2 || (pln.gear_type > 2 && pln.gear_retract);
+}
+
 // One failure item: draws it while its flag is up and its condition holds.
 int draw_failure(int w, int* flag, int condition)
 {
@@ -717,9 +723,7 @@ void failures()
     caution |= draw_failure(14, &rel.fc_flp, pln.flapEQ);
     caution |= draw_failure(15, &rel.fc_slt, pln.slatEQ);
     caution |= draw_failure(16, &rel.fc_thr, engines);
-    // The legs' failures: on skids, and on wheels that retract.
-    int legs = pln.gear_type == 2 || (pln.gear_type > 2 && pln.gear_retract);
-    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], legs);
+    for (int g = 0; g < 3; ++g) caution |= draw_failure(17 + g, &rel.lagear[g], legs_can_fail());
     if (draw_failure(20, &rel.esystem, 1)) electrics_down();
     if (draw_failure(21, &rel.hydsys, pln.ff_hydraulic)) {
         hyd_fail_time = now;
@@ -866,6 +870,19 @@ void mend_electrics()
     for (electric_load& l : electric_loads) {
         if (l.taken && rel.fail_type[l.item] != 3) *l.flag = 1;
         l.taken = 0;
+    }
+}
+
+void mend_gear_legs()
+{
+    for (int g = 0; g < 3; ++g) {
+        if (rel.fail_type[17 + g] == 3) {
+            // Failed now, not a second later when it may have arrived.
+            if (legs_can_fail()) rel.lagear[g] = 0;
+        } else if (!rel.lagear[g]) {
+            rel.lagear[g] = 1;
+            if (pln.gear_stat[g] != set.gear_handle) set.gear_time[g] = msc.elap_time + fltrand(3, 5);
+        }
     }
 }
 

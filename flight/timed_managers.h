@@ -25,3 +25,7 @@ void mend_electrics();
 // With the electrics failed, what runs on them stays down, though a window
 // mended it; it comes back with the electrics.
 void hold_electric_loads();
+// The legs the equipment window repairs: one whose row is "   inoperative    "
+// stays failed where it is; one failed otherwise works again and travels on to
+// the handle's position. A working leg goes on as it was.
+void mend_gear_legs();

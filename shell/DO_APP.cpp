@@ -156,10 +156,8 @@ void process_zap(int window)
         mend_electrics();
         for (int e = 0; e < 4; ++e) rel.engine[e] = rel.thrgov[e] = rel.revlok[e] = rel.oilpmp[e] = 1;
         rel.fc_ail = rel.fc_elv = rel.fc_rud = rel.fc_flp = rel.fc_slt = rel.fc_thr = 1;
-        for (int g = 0; g < 3; ++g) {
-            rel.lagear[g] = 1;
-            set.gear_time[g] = 0;
-        }
+        // Closing the window moves no leg by itself.
+        mend_gear_legs();
         rel.esystem = rel.hydsys = rel.stbaug = rel.symflp = rel.sttrim = 1;
         rel.antice = rel.clights = rel.otto = rel.trotor = 1;
         break;

@@ -240,10 +240,8 @@ TEST_F(DispatcherTest, ClosingWindowsAppliesTheirEdits)
                   rel.efis_2 + rel.radios,
               10);
     EXPECT_EQ(rel.engine[0], 0);
-    set.gear_time[1] = 2;
     process_zap(19);
     EXPECT_EQ(rel.engine[3] + rel.oilpmp[2] + rel.lagear[1] + rel.trotor + rel.fc_thr + rel.symflp, 6);
-    EXPECT_EQ(set.gear_time[1], 0);
 
     // Thermals drawn anew by their share.
     for (float share : {0.0f, 1.0f}) {

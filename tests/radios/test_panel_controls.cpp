@@ -13,11 +13,13 @@
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
 #include "records/world_state.h"
+#include "shell/DO_APP.h"
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -377,6 +379,70 @@ TEST_F(Panel, FailedGearLegStaysAndItsLightSaysSo)
         to_array = 0;
         for (int g = 0; g < 3; ++g)
             EXPECT_EQ(gear_light(g), g == c.leg ? std::make_pair(44, 45) : std::make_pair(29, 22)) << c.leg << " " << g;
+    }
+    memcpy(col_rgb, palette, sizeof palette);
+}
+
+// Closing the equipment window moves no leg by itself: a leg whose row is
+// "   inoperative    " stays where it is, mid-travel too, and its light says
+// so; a leg set back to working travels on to the handle; the legs still on
+// their way arrive in their own time.
+TEST_F(Panel, TheEquipmentWindowsCloseMovesNoLeg)
+{
+    const struct {
+        const char* what;
+        int leg;
+        int stuck_before;   // 1: failed before the handle went down, 0: the row set while the legs move
+        int row_at_close;   // the leg's row when the window closes
+    } cases[] = {
+        {"failed on the way, in the window", 0, 0, 3},
+        {"stuck up, the window looked at", 1, 1, 3},
+        {"stuck up, set back to working", 2, 1, 1},
+        {"moving, the window looked at", 1, 0, 1},
+    };
+    float palette[80][3];
+    memcpy(palette, col_rgb, sizeof palette);
+    for (int k : {29, 22, 49, 46, 44, 45}) OGL_assigncolor(k, k / 100.0f, 0, 0);
+    auto lights = [] {
+        to_array = 1;
+        memset(rgb_array, 0, sizeof rgb_array);
+        update_panel();
+        to_array = 0;
+        return std::vector<std::pair<int, int>>{gear_light(0), gear_light(1), gear_light(2)};
+    };
+    const std::pair<int, int> green{49, 46}, red{44, 45};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pln.gear_retract = 1;
+        set_fltvars(10);   // in the air, every system working
+        set.gear_handle = 0;
+        for (int g = 0; g < 3; ++g) pln.gear_stat[g] = 0, set.gear_time[g] = 0;
+        for (int& t : rel.fail_type) t = 1;
+        if (c.stuck_before) {
+            rel.fail_type[17 + c.leg] = 3;
+            ASSERT_TRUE(fly_until([&] { return !rel.lagear[c.leg]; }, 3));
+        }
+        click(osrad + 625, 30, PRESS);   // gear down
+        ASSERT_EQ(set.gear_handle, 1);
+        fly_until([] { return false; }, c.stuck_before ? 8 : 1);
+
+        // The window: its row set, then closed.
+        mnw.topwin = 19;
+        rel.fail_type[17 + c.leg] = c.row_at_close;
+        process_zap(19);
+        mnw.topwin = 0;
+        fly_until([] { return false; }, 0.3f);
+        for (int g = 0; g < 3; ++g) {
+            const int on_its_way = !c.stuck_before || (g == c.leg && c.row_at_close != 3);
+            EXPECT_TRUE(!on_its_way || pln.gear_stat[g] == 0) << "leg " << g << " arrived at the close";
+        }
+
+        fly_until([] { return false; }, 8);
+        const int stays = c.row_at_close == 3;
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(pln.gear_stat[g], !(g == c.leg && stays)) << "leg " << g;
+        EXPECT_EQ(rel.lagear[c.leg], !stays);
+        const auto shown = lights();
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(shown[g], g == c.leg && stays ? red : green) << "leg " << g;
     }
     memcpy(col_rgb, palette, sizeof palette);
 }
