@@ -6,10 +6,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 // espeak-ng is not reentrant: one synthesis at a time, from any thread.
@@ -81,10 +85,27 @@ const int PHRASE = 400;
 char queue[QUEUE][PHRASE];
 int head = 0, count = 0;
 int synthesizing = 0;
-std::mutex queue_lock;
-std::condition_variable queue_wake;
-std::thread worker;
+
+// The worker and what it waits on are never destroyed: a process ending
+// with speech open stops the worker first (stop_at_exit), and a forked
+// child, which has no worker, must not wait on the parent's in a destructor.
+struct worker_state {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::thread thread;
+};
+worker_state& state = *new worker_state;
+std::mutex& queue_lock = state.lock;
+std::condition_variable& queue_wake = state.wake;
+std::thread& worker = state.thread;
 std::atomic<bool> running{false};
+// The process that started the worker: only it has the thread.
+pid_t owner = 0;
+
+void stop_at_exit()
+{
+    plat_speech_close();
+}
 
 void work()
 {
@@ -127,7 +148,10 @@ int plat_speech_open()
     stopping = false;
     head = count = synthesizing = 0;
     worker = std::thread(work);
+    owner = getpid();
     running = true;
+    static const int stop_registered = atexit(stop_at_exit);
+    (void)stop_registered;
     return 1;
 }
 
@@ -158,6 +182,13 @@ int plat_speech_busy()
 void plat_speech_close()
 {
     if (!running) return;
+    if (getpid() != owner) {
+        // A forked child: the worker is the parent's; the copy of its
+        // handle is dropped unjoined.
+        new (&worker) std::thread();
+        running = false;
+        return;
+    }
     {
         std::lock_guard<std::mutex> lk(queue_lock);
         stopping = true;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 std::vector<std::string> notices;
 
@@ -113,4 +115,46 @@ TEST_F(Speech, FullQueueRaisesTheNotice)
     for (int i = 0; i < 40 && notices.empty(); ++i) speakstring(phrase.c_str());
     ASSERT_FALSE(notices.empty());
     EXPECT_NE(notices[0].find("Can't speak ATC command!"), std::string::npos);
+}
+
+namespace {
+// Speech open with a phrase on its way, as in a flight.
+void speak_and_end(int how)
+{
+    plat_set_message_box_handler(record_notice);
+    // A hang at the end is a failure, not a run that never ends.
+    alarm(120);
+    if (!plat_speech_ready()) {
+        if (!plat_sound_open_loopback(22050) || !plat_speech_open()) _exit(3);
+    }
+    plat_speech_say("Korvan one two three, cleared for take off runway three four");
+    if (how == 0) exit(0);
+    MACIBM_alert("Ended by a fatal notice.", "", "", "", ALERT_FATAL);
+}
+} // namespace
+
+// A process that ends with speech open, by an exit (as after main returns) or
+// by a fatal notice, ends cleanly and at once: in a process of its own, and
+// in a child forked while the parent speaks, which has no worker of its own.
+TEST(SpeechAtTheEnd, AProcessWithSpeechOpenEndsCleanly)
+{
+    const struct {
+        const char* style;
+        int how;   // 0: exit, 1: a fatal notice
+        int code;
+    } cases[] = {{"threadsafe", 0, 0}, {"threadsafe", 1, 1}, {"fast", 0, 0}, {"fast", 1, 1}};
+    const std::string style_before = GTEST_FLAG_GET(death_test_style);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + (c.how ? " fatal notice" : " exit"));
+        GTEST_FLAG_SET(death_test_style, c.style);
+        // Forked: the parent is the one speaking.
+        if (std::string(c.style) == "fast") {
+            ASSERT_TRUE(plat_sound_open_loopback(22050));
+            ASSERT_TRUE(plat_speech_open());
+            plat_speech_say("Say again please");
+        }
+        EXPECT_EXIT(speak_and_end(c.how), ::testing::ExitedWithCode(c.code), "");
+        plat_sound_close();
+    }
+    GTEST_FLAG_SET(death_test_style, style_before);
 }
