@@ -351,3 +351,8 @@ void forget_autopilot_memory()
 {
     mem.old_alt = mem.old_as = mem.gs_flown = 0;
 }
+
+void forget_control_memory()
+{
+    mem = control_memory{};
+}

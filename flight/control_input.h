@@ -13,3 +13,6 @@ void put_back_control_memory();
 // A new start: the autopilot's modes engage afresh, their integrators from
 // nothing, whatever the flight before held.
 void forget_autopilot_memory();
+// All of it, as at the program's start: the throttle lever is taken where it
+// stands when next read, as the settings that say it has not taken over yet.
+void forget_control_memory();

@@ -4,6 +4,7 @@
 #include "records/cockpit_state.h"
 #include "cockpit/cockpit_services.h"
 #include "flight/INITPLN.h"
+#include "flight/control_input.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
 #include "shell/data_graph.h"
@@ -30,6 +31,7 @@ void clear_global_state()
     memset(&grf, 0, sizeof grf);
     memset(&pat, 0, sizeof pat);
     memset(&rel, 0, sizeof rel);
+    forget_control_memory();
 }
 
 namespace {
