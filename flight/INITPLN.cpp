@@ -467,7 +467,6 @@ void refuse_aircraft(const char* l1, const char* l2, const char* l3, const char*
 namespace {
 void tell_refusal()
 {
-    trk.flush();
     MACIBM_alert(refusal_notice[0], refusal_notice[1], refusal_notice[2], refusal_notice[3], ALERT_NOTICE);
 }
 
@@ -585,9 +584,9 @@ struct gathered_log {
 // One line for a refused aircraft: its name and the notice's reason.
 void log_refusal()
 {
-    trk << "Not taken: " << pln.C_file << ": " << refusal_notice[0];
-    if (refusal_notice[1][0]) trk << " " << refusal_notice[1];
-    trk << "\n";
+    std::string line = std::string("Not taken: ") + pln.C_file + ": " + refusal_notice[0];
+    if (refusal_notice[1][0]) line += std::string(" ") + refusal_notice[1];
+    trace_file_put(line + "\n");
 }
 
 // The derivation, its account kept for Korvan.out when it is taken.
@@ -601,7 +600,7 @@ int derive_plane_logged()
         taken = derive_plane();
         text = log.text.str();
     }
-    if (taken) trk << text;
+    if (taken) trace_file_put(text);
     else log_refusal();
     return taken;
 }
@@ -614,8 +613,7 @@ void put_back_plane_before_load()
     put_back_flying();
     flying = before;
     put_back_flying_names();
-    trk << "Put back: " << pln.C_file << "\n";
-    trk.flush();
+    trace_file_put(std::string("Put back: ") + pln.C_file + "\n");
     reload_sounds();
 }
 
@@ -649,6 +647,5 @@ void load_plane()
     memcpy(flying.file, pln.C_file, sizeof flying.file);
     memcpy(flying.path, pln.C_path, sizeof flying.path);
     forget_crashes_at_restart();
-    trk.flush();
     reload_sounds();
 }

@@ -2,6 +2,7 @@
 // tenth event tick): slow work of the flight that need not run every frame.
 #include "timed_managers.h"
 
+#include "trace_file.h"
 #include "aircraft_sounds.h"
 #include "records/flight_state.h"
 #include "force_accumulators.h"
@@ -942,4 +943,6 @@ void mod_sec()
     double r = (double)con.rearth + flt.Y;
     atm.g = (float)(con.muearth / (r * r));
     overspeed();
+    // The aircraft's report, should it have found the disk full.
+    trace_file_catch_up();
 }

@@ -19,6 +19,8 @@ off_t whole_end = 0;
 // written when the piece is done, where a failure is seen with its cause,
 // not part-way while a piece is built.
 char piece_buffer[4 << 20];
+// Whole pieces that found no room, oldest first.
+std::string waiting;
 
 off_t length_now()
 {
@@ -42,6 +44,27 @@ void drop_failed()
     // A file that cannot be cut (a device) keeps what it took.
     if (!trace_path.empty() && length_now() > whole_end) (void)!truncate(trace_path.c_str(), whole_end);
 }
+
+// After a failure: the file opened again at its end.
+void reopen()
+{
+    if (!trk.is_open() && !trace_path.empty()) open_at(trace_path.c_str(), std::ios::out | std::ios::app);
+}
+
+// 1 when what the stream holds reached the file, which then ends with a whole
+// piece; else it is cut back to the last one and opened again for the next.
+int kept_whole()
+{
+    trk.flush();
+    if (!trk.good()) {
+        drop_failed();
+        reopen();
+        return 0;
+    }
+    const off_t now = length_now();
+    if (now >= 0) whole_end = now;
+    return 1;
+}
 } // namespace
 
 void trace_file_open(const char* path)
@@ -53,22 +76,31 @@ void trace_file_open(const char* path)
     char full[PATH_MAX];
     trace_path = trk.is_open() && realpath(path, full) ? full : "";
     whole_end = 0;
+    waiting.clear();
 }
 
 void trace_file_retry()
 {
     // A failure that no piece told: the lines since the last whole piece go.
     if (trk.is_open() && !trk.good()) drop_failed();
-    if (!trk.is_open() && !trace_path.empty()) open_at(trace_path.c_str(), std::ios::out | std::ios::app);
+    reopen();
     if (!trk.is_open()) return;
     // Lines written outside a piece belong to what is kept.
-    trk.flush();
-    if (!trk.good()) {
-        drop_failed();
-        return;
-    }
-    const off_t now = length_now();
-    if (now >= 0) whole_end = now;
+    if (!kept_whole() || waiting.empty()) return;
+    // What waited for room goes before the piece the caller writes.
+    trk << waiting;
+    if (kept_whole()) waiting.clear();
+}
+
+void trace_file_put(const std::string& piece)
+{
+    waiting += piece;
+    trace_file_retry();
+}
+
+void trace_file_catch_up()
+{
+    if (!waiting.empty()) trace_file_retry();
 }
 
 int trace_file_written()

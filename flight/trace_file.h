@@ -4,6 +4,8 @@
 // is opened again at its end for the lines that follow.
 #pragma once
 
+#include <string>
+
 // Opens the file anew (replacing an old one), with fixed-point numbers.
 void trace_file_open(const char* path);
 // Before writing a piece: a stream that failed is opened again at the
@@ -13,3 +15,10 @@ void trace_file_retry();
 // not be written, and was dropped (errno tells the write's own cause); -1
 // when the file could not be opened at all.
 int trace_file_written();
+// A whole piece written outside the frame (an aircraft's report, a refusal's
+// line): written now where there is room; else the file is cut back to its
+// last whole piece and the piece waits, to be written first once there is
+// room, before any later piece.
+void trace_file_put(const std::string& piece);
+// Writes what waits for room, if anything does: once a second and at the quit.
+void trace_file_catch_up();

@@ -4,18 +4,26 @@
 
 #include "records/cockpit_state.h"
 #include "flight/INITPLN.h"
+#include "flight/data_channels.h"
+#include "flight/timed_managers.h"
+#include "flight/trace_file.h"
 #include "records/flight_state.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/airfoil_record.h"
 #include "toolkit/part_geometry.h"
 #include "toolkit/plane_file.h"
 #include "toolkit/plane_record.h"
+#include "records/settings_and_recordings.h"
 #include "records/world_state.h"
+#include "tests/support/child_process.h"
+#include "toolkit/program_variant.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -354,5 +362,55 @@ TEST_F(LoadPlane, DamagedFileAtStartUpOpensTheChooserAndMidFlightKeepsTheAircraf
     EXPECT_EQ(gdone, 0);
     EXPECT_EQ(caught_alerts.size(), 2u);
     EXPECT_EQ(std::memcmp(&pln, before.get(), sizeof pln), 0);
+}
+// The aircraft's report in Korvan.out when it loads on a nearly full disk (a
+// size limit stands for it): the file holds only whole lines, and the report
+// follows whole once there is room, however the flight goes on.
+TEST_F(LoadPlane, TheReportOnAFullDiskIsWrittenWholeOnceThereIsRoom)
+{
+    trainer();
+    load();
+    const std::vector<std::string> report = log_lines();
+    ASSERT_GT(report.size(), 40u);
+    const struct {
+        const char* what;
+        void (*after_room)();
+    } cases[] = {
+        {"a second of flight", [] { mod_sec(); }},
+        {"a data row", [] {
+             set.dskout = 1;
+             set.Bdsk[1] = 1;
+             data_file_output();
+         }},
+        {"the quit", [] { program_finishup(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir + "/Full Korvan.out";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            trace_file_open(path.c_str());
+            const rlim_t was = limit_file_size(1500);
+            load_plane();   // the file written above
+            // Nothing cut: the report waits whole.
+            std::ifstream cut(path, std::ios::binary);
+            const std::string held((std::istreambuf_iterator<char>(cut)), std::istreambuf_iterator<char>());
+            if (!held.empty() && held.back() != '\n') _exit(2);
+            limit_file_size(was);
+            c.after_room();
+            trk.close();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_NE(WEXITSTATUS(status), 2) << "a line cut on the full disk";
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::remove(path.c_str());
+        ASSERT_GE(lines.size(), report.size());
+        for (size_t k = 0; k < report.size(); ++k) ASSERT_EQ(lines[k], report[k]) << "line " << k;
+    }
 }
 } // namespace
