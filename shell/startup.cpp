@@ -5,6 +5,7 @@
 #include "cockpit/cockpit_services.h"
 #include "flight/INITPLN.h"
 #include "flight/control_input.h"
+#include "flight/trace_file.h"
 #include "records/flight_state.h"
 #include "flight/start_placement.h"
 #include "shell/data_graph.h"
@@ -68,10 +69,17 @@ void korvan_startup()
     done_initing = 1;
 }
 
+void korvan_quit()
+{
+    // What waited for room in Korvan.out, before the toolkit closes it.
+    trace_file_catch_up();
+    MACIBM_finishup();
+}
+
 int korvan_main()
 {
     korvan_startup();
     while (!gdone) MACIBM_event_proc();
-    MACIBM_finishup();
+    korvan_quit();
     return 0;
 }

@@ -6,5 +6,7 @@
 void clear_global_state();
 // Start-up steps up to the run loop.
 void korvan_startup();
+// After the last frame: the files written out and everything shut down.
+void korvan_quit();
 // The whole program; returns the process exit status.
 int korvan_main();

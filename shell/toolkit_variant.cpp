@@ -13,7 +13,6 @@
 #include "toolkit/HL_TEXTURE.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/program_variant.h"
-#include "flight/trace_file.h"
 #include "platform/serial.h"
 #include "records/world_state.h"
 
@@ -58,8 +57,6 @@ void program_load_textures()
 
 void program_finishup()
 {
-    // What waited for room in Korvan.out, before the toolkit closes it.
-    trace_file_catch_up();
     dispose_sound();
     JOY_force(27, 0, 0, 0);
     JOY_close();

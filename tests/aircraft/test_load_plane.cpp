@@ -16,7 +16,7 @@
 #include "records/settings_and_recordings.h"
 #include "records/world_state.h"
 #include "tests/support/child_process.h"
-#include "toolkit/program_variant.h"
+#include "shell/startup.h"
 
 #include <cmath>
 #include <cstdio>
@@ -382,7 +382,7 @@ TEST_F(LoadPlane, TheReportOnAFullDiskIsWrittenWholeOnceThereIsRoom)
              set.Bdsk[1] = 1;
              data_file_output();
          }},
-        {"the quit", [] { program_finishup(); }},
+        {"the quit", [] { korvan_quit(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
