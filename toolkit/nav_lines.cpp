@@ -84,7 +84,11 @@ void scan_id_and_name(char* id, char* name, const char* fname)
     const int trailing = 4 - intmax2(leading, 0) - (int)strlen(id);
     int pad = 0;
     while (pad < trailing && name[pad] == ' ') ++pad;
-    memmove(name, name + pad, strlen(name + pad) + 1);
+    // Clear what the move leaves past the new end: the scenery editor
+    // refuses a name with bytes after it and would keep the line unread.
+    const size_t len = strlen(name + pad);
+    memmove(name, name + pad, len + 1);
+    memset(name + len + 1, 0, (size_t)pad);
 }
 } // namespace
 

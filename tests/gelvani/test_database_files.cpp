@@ -252,3 +252,55 @@ TEST_F(GelvaniFolder, BadInputIdentifiersWithANulAreKeptAsRead)
     ASSERT_EQ(nav_saved.size(), 5u);
     EXPECT_TRUE(nav_saved[3] == nav_read[3]);
 }
+
+// Identifiers of one to four letters, right-aligned in their column as the
+// bundled files write them and left in it with blanks after them as the
+// editor once saved them ("AB   Ab Field"): each record is listed with its
+// letters and its name as written, and a save writes every line in the
+// bundled files' layout.
+TEST_F(GelvaniFolder, ShortIdentifiersOfEitherLayoutAreListedAndSavedInTheBundledLayout)
+{
+    const std::string apt_start = "1  33.937500 -118.437500 25 L 263  12091 150 2123111"
+                                  "   0.000000    0.000000  0 x   0      0   0       0"
+                                  "   0.000000    0.000000  0 x   0      0   0       0    125 1 ";
+    const std::string nav_start = "2  33.968750 -118.312500      0.0      278        0    0 ";
+    const struct {
+        const char *letters, *name;
+        const char *apt_bundled, *nav_bundled, *old;   // the identifier's columns
+    } ids[] = {
+        {"Q", "Q Field", "  Q", "   Q", "Q   "},
+        {"AB", "Ab Field", " AB", "  AB", "AB  "},
+        {"ABC", "Abc Field", "ABC", " ABC", "ABC "},
+        {"ABCD", "Abcd Field", "ABCD", "ABCD", "ABCD"},
+    };
+    std::string apts_read, navs_read, apts_bundled, navs_bundled;
+    for (const auto& c : ids) {
+        const std::string apt_line = apt_start + c.apt_bundled + " " + c.name + "\n";
+        const std::string nav_line = nav_start + c.nav_bundled + " " + c.name + "\n";
+        apts_read += apt_line + apt_start + c.old + " " + c.name + "\n";
+        navs_read += nav_line + nav_start + c.old + " " + c.name + "\n";
+        apts_bundled += apt_line + apt_line;
+        navs_bundled += nav_line + nav_line;
+    }
+    write_text(nav_dir() + "apt_dat", HEADER + apts_read + "99\n");
+    write_text(nav_dir() + "nav_dat", HEADER + navs_read + "99\n");
+    set_nav_paths();
+    load_airports();
+    load_navaids();
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(msc.aptmax, 7);
+    EXPECT_EQ(msc.navmax, 7);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(std::string(ids[k / 2].letters) + (k % 2 ? ", the old layout" : ", the bundled layout"));
+        EXPECT_STREQ(apt_id[k], ids[k / 2].letters);
+        EXPECT_STREQ(apt_name[k], ids[k / 2].name);
+        EXPECT_EQ(nav_type[k], 2);
+        EXPECT_STREQ(nav_id[k], ids[k / 2].letters);
+        EXPECT_STREQ(nav_name[k], ids[k / 2].name);
+    }
+
+    ASSERT_EQ(write_airports(), 1);
+    ASSERT_EQ(write_navaids(), 1);
+    EXPECT_EQ(read_text(nav_dir() + "apt_dat"), HEADER + apts_bundled + "99\n");
+    EXPECT_EQ(read_text(nav_dir() + "nav_dat"), HEADER + navs_bundled + "99\n");
+}

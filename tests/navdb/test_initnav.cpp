@@ -121,7 +121,9 @@ TEST_F(NavFolder, ShortIdentifiersReadWithoutTheirPadding)
 {
     const struct {
         const char *id, *letters;
-    } ids[] = {{"ABC", "ABC"}, {"ABC ", "ABC"}, {" ABC", "ABC"}, {" AB", "AB"}, {"AB  ", "AB"}, {"ABCD", "ABCD"}};
+    } ids[] = {{"ABC", "ABC"}, {"ABC ", "ABC"}, {" ABC", "ABC"}, {" AB", "AB"}, {"AB  ", "AB"},
+               {"  Q", "Q"}, {"Q   ", "Q"}, {"ABCD", "ABCD"}};
+    const int n = (int)(sizeof ids / sizeof ids[0]);
     std::string apts, navs;
     for (const auto& c : ids) {
         apts += apt_line(c.id, "Abc Field");
@@ -129,8 +131,8 @@ TEST_F(NavFolder, ShortIdentifiersReadWithoutTheirPadding)
     }
     put_database(apts, navs, "");
     init_country_data();
-    ASSERT_EQ(env.aptmax, 5);
-    for (int k = 0; k < 6; ++k) {
+    ASSERT_EQ(env.aptmax, n - 1);
+    for (int k = 0; k < n; ++k) {
         SCOPED_TRACE(ids[k].id);
         EXPECT_STREQ(apt_id[k], ids[k].letters);
         EXPECT_STREQ(apt_name[k], "Abc Field");
@@ -139,7 +141,7 @@ TEST_F(NavFolder, ShortIdentifiersReadWithoutTheirPadding)
         apt_inreg[k] = 1;
     }
     APPLICATION_setupmenus();
-    for (int k = 0; k < 6; ++k) EXPECT_STREQ(mnw.item_name[7][k], "Abc Field") << ids[k].id;
+    for (int k = 0; k < n; ++k) EXPECT_STREQ(mnw.item_name[7][k], "Abc Field") << ids[k].id;
 }
 
 TEST_F(NavFolder, LongAirportNameKeepsWhatTheArrayHolds)
