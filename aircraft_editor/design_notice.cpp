@@ -30,33 +30,46 @@ int design_notice(char lines[4][400])
     const int n = design_entries(entries);
     const char* told[MAX_DESIGN_ENTRIES + 2];
     int entries_after[MAX_DESIGN_ENTRIES + 2];   // how many entries from each on
+    int heading[MAX_DESIGN_ENTRIES + 2];
     int count = 0, refusals = 0;
     for (int k = 0; k < n; ++k) {
         if (k == refusals && !entries[k].refuses) {
             entries_after[count] = n - k;
+            heading[count] = 1;
             told[count++] = refusals ? TAKEN_TOO : TAKEN_HEADING;
         }
         if (k == 0 && entries[k].refuses) {
             entries_after[count] = n;
+            heading[count] = 1;
             told[count++] = REFUSED_HEADING;
         }
         entries_after[count] = n - k;
+        heading[count] = 0;
         told[count++] = entries[k].text;
         refusals += entries[k].refuses;
     }
     if (count == 0) return 0;
     // The heading and the reasons run on through the alert's four lines; the
-    // last keeps room to say how many more there are, should they not fit.
+    // last keeps room to say how many more there are, should the rest not
+    // fit. A heading goes only together with its first reason, and the
+    // second starts a line of its own: it never trails the reasons before
+    // it, nor stands bare before the count.
     memset(lines, 0, 4 * sizeof lines[0]);
     int k = 0;
     for (int line = 0; k < count && line < 4;) {
-        char joined[800], with_more[840];
-        snprintf(joined, sizeof joined, "%s%s%s", lines[line], *lines[line] ? " " : "", told[k]);
-        snprintf(with_more, sizeof with_more, "%s And %d more.", joined, n);
-        const int last = line == 3 && k < count - 1;
+        if (told[k] == TAKEN_TOO && *lines[line]) {
+            ++line;
+            continue;
+        }
+        const int next = k + 1 + heading[k];
+        char joined[1300], with_more[1340];
+        snprintf(joined, sizeof joined, "%s%s%s%s%s", lines[line], *lines[line] ? " " : "", told[k],
+                 heading[k] ? " " : "", heading[k] ? told[k + 1] : "");
+        const int last = line == 3 && next < count;
+        if (last) snprintf(with_more, sizeof with_more, "%s And %d more.", joined, entries_after[next]);
         if (alert_line_fits(last ? with_more : joined) || !*lines[line]) {
             copy_bounded(lines[line], joined, 400);
-            ++k;
+            k = next;
         } else {
             ++line;
         }

@@ -487,3 +487,92 @@ TEST_F(Designer, ANoticeTooShortForEveryReasonSaysHowManyMore)
     // The reasons not shown and what the load would tell besides (no fuel).
     EXPECT_NE(saved[0].find(" And " + std::to_string(n - shown + told) + " more."), std::string::npos) << saved[0];
 }
+
+namespace {
+// The alert's four lines as the message box shows them.
+std::vector<std::string> alert_lines(const std::string& alert)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = alert.find("\n\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(alert.substr(at, end - at));
+    lines.push_back(alert.substr(at));
+    return lines;
+}
+} // namespace
+
+// Designs the load would take with notices or refuse, from one reason to
+// more than the notice holds: each heading shown starts a line and is
+// followed there by the first reason under it, never last on its line nor
+// straight before " And N more."; a heading without room for that is left
+// out and its reasons are counted among the more.
+TEST_F(Designer, EachHeadingOfTheSaveNoticeStartsALineWithItsFirstReason)
+{
+    void (*const refusals[])() = {
+        [] { pln.Croot[0] = 0; },
+        [] { pln.Vno = 0; },
+        [] { pln.mgearX = 0; },
+        [] { pln.Vne = 0; },
+        [] { pln.mpmax = 0; },
+        [] { pln.omegamax = 0; },
+        [] { pln.pmax = 0; },
+    };
+    void (*const notices[])() = {
+        [] { pln.m_fuel = 0; },
+        [] { memset(pln.ailn, 0, sizeof pln.ailn); },
+        [] { pln.rudd_def = 0; },
+        [] { pln.semilen[10] = pln.semilen[11] = 0; },
+    };
+    struct design {
+        std::string what;
+        design_base base;
+        int refused, told;   // on the trainer, how many of the changes above
+        bool chordless;      // File › New with surfaces of a length but no chord
+    };
+    std::vector<design> designs;
+    for (int r = 0; r <= 7; ++r)
+        for (int t = 1; t <= 4; ++t)
+            designs.push_back({"the trainer, " + std::to_string(r) + " refusals, " + std::to_string(t) + " notices",
+                               TRAINER, r, t, false});
+    designs.push_back({"File › New, airplane", NEW_AIRPLANE, 0, 0, false});
+    designs.push_back({"File › New, helicopter", NEW_HELICOPTER, 0, 0, false});
+    designs.push_back({"File › New, airplane, its surfaces without chords", NEW_AIRPLANE, 0, 0, true});
+    const std::string headings[] = {NOTICE_HEADING, "Korvan will fly this aircraft, but:", "Korvan will also tell:"};
+    int n = 0;
+    for (const design& d : designs) {
+        SCOPED_TRACE(d.what);
+        const std::string name = "Told" + std::to_string(++n) + ".acf";
+        if (d.base == TRAINER) {
+            open_trainer_as(name);
+            for (int k = 0; k < d.refused; ++k) refusals[k]();
+            for (int k = 0; k < d.told; ++k) notices[k]();
+        } else {
+            APPLICATION_handlemenu(d.base == NEW_AIRPLANE ? 510 : 511);
+            if (d.chordless)
+                for (int p = 4; p <= 13; ++p) pln.semilen[p] = 5;
+        }
+        static design_entry entries[MAX_DESIGN_ENTRIES];
+        const int count = design_entries(entries);
+        std::vector<std::string> refused, told;
+        for (int k = 0; k < count; ++k) (entries[k].refuses ? refused : told).push_back(entries[k].text);
+        ASSERT_EQ(refused.empty(), d.base == TRAINER && d.refused == 0);
+        ASSERT_FALSE(told.empty());
+        std::vector<std::string> saved, opened;
+        save_and_open(name, &saved, &opened);
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_TRUE(lists_exactly(saved[0], refused, told)) << saved[0];
+        const std::vector<std::string> lines = alert_lines(saved[0]);
+        ASSERT_EQ(lines.size(), 4u) << saved[0];
+        for (const std::string& line : lines) {
+            for (const std::string& heading : headings) {
+                const size_t at = line.find(heading);
+                if (at == std::string::npos) continue;
+                EXPECT_EQ(at, 0u) << heading << "\n" << saved[0];
+                const std::string& first = heading == headings[0] ? refused[0] : told[0];
+                EXPECT_EQ(line.compare(at + heading.size(), first.size() + 1, " " + first), 0)
+                    << heading << "\n" << saved[0];
+            }
+        }
+    }
+    pln.is_heli = 0;
+}
