@@ -96,6 +96,8 @@ void trace_file_put(const std::string& piece)
 {
     waiting += piece;
     trace_file_retry();
+    // No file to wait for: it could not be opened at all.
+    if (!trk.is_open()) waiting.clear();
 }
 
 void trace_file_catch_up()
