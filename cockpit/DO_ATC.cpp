@@ -482,6 +482,8 @@ void handle_plan(int ack)
 
 void controller_respond(const char* request)
 {
+    // Asked over a dead radio, the request reaches nobody.
+    if (!rel.radios) return;
     int name_at;
     int type = classify(request, &name_at);
     if (type == 0) return;

@@ -168,6 +168,7 @@ void brakes_and_gear()
 
 void transponder()
 {
+    if (!rel.radios) return;   // dark with the radios
     const int digits[4] = {nav.tran1, nav.tran2, nav.tran3, nav.tran4};
     for (int k = 0; k < 4; ++k) OGL_number(47, osrad + 565 + 20 * k, 145, (float)digits[k], 1, 0, 6, 0);
     float now = msc.elap_time;
@@ -188,6 +189,7 @@ void frequency(int f, float x_mhz, float x_khz, float x_point, float y)
 
 void radios()
 {
+    if (!rel.radios) return;   // the frequency windows go dark with them
     if (is_dme_stack()) {
         frequency(nav.nf[0], 591, 614, 609, 240);
         frequency(nav.cf[0], 523, 546, 541, 240);
@@ -223,7 +225,7 @@ void instruments()
         else update_GPS();
     }
     if (pln.paneltype == 2 && rel.efis_2) update_glass(23);
-    if (pln.ecam && ecam_page() != 3) update_ecam();
+    if (pln.ecam && rel.esystem && ecam_page() != 3) update_ecam();
 }
 
 void engine_set(int e, int draw_e, int type)
@@ -251,7 +253,9 @@ void engine_set(int e, int draw_e, int type)
 
 void engine_gauges()
 {
-    if (pln.ecam && ecam_page() != 3) return;
+    // On the systems display the engine page is one of its pages, dark
+    // without the electrics; round gauges are mechanical and always show.
+    if (pln.ecam && (!rel.esystem || ecam_page() != 3)) return;
     int n = intlim(pln.numen, 0, 4);
     if (pln.is_heli) {
         if (n > 0 && (pln.entype >= 1 && pln.entype <= 3)) update_tac(0, en_x[1][0] + oseng, en_y[1], 10);
@@ -419,7 +423,7 @@ void update_panel()
     clock_digits();
     fuel_needle();
     brakes_and_gear();
-    if (pln.ecam)
+    if (pln.ecam && rel.esystem)
         for (int k = 0; k < 5; ++k) plot_efis_light(oseng + 660 + 30.0f * k, 144, ecam_page() == 3 + k);
     transponder();
     radios();

@@ -111,6 +111,10 @@ void pick_main(int j)
 {
     int here = msc.loc_apt_wrl;
     if (j != 2 && (j < 11 || j > 14)) atc.menu_up = 0;
+    // The flight-plan window and the pick lists open whatever the radio; the
+    // other rows are calls, and over a dead radio nobody hears them.
+    int opens = j <= 2 || (j >= 11 && j <= 14);
+    if (!opens && !rel.radios) return;
     switch (j) {
     case 0:
         memset(fpl.dep_id_str, 0, sizeof fpl.dep_id_str);
@@ -193,6 +197,7 @@ void main_list(int is_clicked)
 
 void pick_item(int n)
 {
+    if (!rel.radios) return;   // nothing heard, nothing answered
     char s[400];
     switch (atc.menu_level) {
     case 1:

@@ -183,6 +183,7 @@ void update_ADF()
     glLineWidth(1);
     plot_needle(tx, ty, (float)(adf + 150), 0, 7, 9, 10);
     plot_needle(tx, ty, (float)(adf + 210), 0, 7, 9, 10);
+    if (!rel.radios) return;   // the frequency window goes dark, the needle holds
     int f = nav.adff;
     OGL_number(47, x - 13, y - 67, (float)(f / 100 % 10), 1, 0, 6, 0);
     OGL_number(47, x - 3, y - 67, (float)(f / 10 % 10), 1, 0, 6, 0);

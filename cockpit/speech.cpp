@@ -11,6 +11,8 @@
 
 void speakstring(const char* text)
 {
+    // A dead radio carries nothing: no phrase heard, none shown.
+    if (!rel.radios) return;
     // At most 399 characters are kept, as in every phrase buffer.
     copy_bounded(atc.response, text ? text : "", sizeof atc.response);
     if (set.text_out) atc.response_timeout = msc.elap_time + 0.1f * (float)strlen(atc.response);

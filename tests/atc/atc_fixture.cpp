@@ -111,6 +111,7 @@ void AtcWorld::SetUp()
     static float clock = 1000;
     clock += 100;
     msc.elap_time = clock;
+    rel.radios = rel.esystem = 1;
     msc.speech_avail = 1;
     set.voice_out = 1;
     set.text_out = 1;

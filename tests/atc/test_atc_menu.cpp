@@ -7,6 +7,7 @@
 #include "records/settings_and_recordings.h"
 #include "cockpit/cockpit_services.h"
 #include "records/flight_state.h"
+#include "flight/timed_managers.h"
 #include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "world/INITNAV.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 struct AtcMenu : AtcWorld {
@@ -241,4 +243,105 @@ TEST_F(AtcMenu, TheFrameShowsTheMenuElseTheLastPhraseWhileItLasts)
     texts.clear();
     scene_overlays();
     EXPECT_TRUE(texts.empty());
+}
+
+// No radio, no answer: a call through the menu with the radios failed, by
+// themselves or with the electrics, reaches nobody: nothing is said or shown,
+// and the controller acts on nothing. With the radios working each is heard.
+TEST_F(AtcMenu, NoRadioNoAnswer)
+{
+    const struct {
+        const char* what;
+        void (*fail)();
+        int heard;
+    } radios[] = {
+        {"radios working", [] {}, 1},
+        {"radios failed", [] { rel.radios = 0; }, 0},
+        {"electrics failed", [] { rel.esystem = 0; hold_electric_loads(); }, 0},
+    };
+    const struct {
+        const char* what;
+        std::function<void(AtcMenu*)> call;
+        std::string answer;          // how the reply starts
+        std::function<bool()> acted;  // what the controller leaves once it heard, if anything
+    } calls[] = {
+        {"wind check", [](AtcMenu* t) { t->pick_row(18); }, CALL + "Wind is calm.", nullptr},
+        {"ATIS",
+         [](AtcMenu* t) {
+             t->pick_row(2);
+             atc.sel_i = atc.sel_j = 0;   // Departure Field
+             plot_atc_options(1);
+         },
+         "Departure Field information", nullptr},
+        {"flight plan picked up, then the second tick",
+         [](AtcMenu* t) {
+             fpl.onfile = 1;
+             fpl.cruise_alt = 6000;
+             t->pick_row(4);
+             if (fpl.onfile && fpl.activated) handle_plan(0);
+         },
+         CALL + "you are cleared as filed", [] { return fpl.activated == 1 && atc.plan_phase == 3; }},
+        {"flight plan closed",
+         [](AtcMenu* t) {
+             flt.onground = 0;
+             fpl.onfile = fpl.activated = 1;
+             t->pick_row(5);
+         },
+         "N738TK flight plan closed.", [] { return fpl.onfile == 0; }},
+        {"check-in with center",
+         [](AtcMenu* t) {
+             flt.onground = 0;
+             fpl.onfile = fpl.activated = 1;
+             atc.plan_index = 1;
+             atc.plan_phase = 5;
+             atc.waiting_new_frq = 1;
+             t->pick_row(6);
+         },
+         CALL + "roger proceed on course", [] { return atc.waiting_new_frq == 0; }},
+        {"emergency",
+         [](AtcMenu* t) {
+             flt.onground = 0;
+             fpl.onfile = fpl.activated = 1;
+             atc.plan_phase = 5;
+             t->pick_row(16);
+         },
+         CALL + "squawk 7 7 0 0", [] { return fpl.activated == 0 && atc.plan_phase == 0; }},
+        {"ILS",
+         [](AtcMenu* t) {
+             flt.onground = 0;
+             flt.X = AtcWorld::nav_x(0);
+             flt.Z = AtcWorld::nav_z(0) + 20 * con.nmtomtrs;
+             t->pick_row(13);
+             atc.sel_i = atc.sel_j = 0;   // Arrival ILS
+             plot_atc_options(1);
+         },
+         CALL + "turn", [] { return atc.ils_vec_in_progress == 1; }},
+    };
+    for (const auto& r : radios) {
+        for (const auto& c : calls) {
+            SCOPED_TRACE(std::string(c.what) + ", " + r.what);
+            memset(&atc, 0, sizeof atc);
+            memset(&fpl, 0, sizeof fpl);
+            reset_atc_dialogue();
+            flt.onground = 1;
+            flt.X = AtcWorld::apt_x(0);
+            flt.Z = AtcWorld::apt_z(0);
+            spoken.clear();
+            r.fail();
+            c.call(this);
+            if (r.heard) {
+                ASSERT_EQ(spoken.size(), 1u);
+                EXPECT_EQ(spoken[0].rfind(c.answer, 0), 0u) << spoken[0];
+                EXPECT_EQ(atc.response, spoken[0]);
+            } else {
+                EXPECT_TRUE(spoken.empty()) << spoken[0];
+                EXPECT_STREQ(atc.response, "");
+            }
+            if (c.acted) {
+                EXPECT_EQ(c.acted(), (bool)r.heard);
+            }
+            mend_electrics();
+            rel.radios = 1;
+        }
+    }
 }

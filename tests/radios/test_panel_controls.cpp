@@ -4,11 +4,13 @@
 
 #include "cockpit/P_UPDATE.h"
 #include "flight/start_placement.h"
+#include "flight/timed_managers.h"
 #include "records/cockpit_state.h"
 #include "records/flight_state.h"
 #include "records/settings_and_recordings.h"
 #include "toolkit/HL_FUNCT.h"
 #include "toolkit/HL_GRAPH.h"
+#include "toolkit/HL_MNW.h"
 #include "toolkit/HL_TYPES.h"
 #include "toolkit/plane_record.h"
 #include "world/INITNAV.h"
@@ -463,5 +465,98 @@ TEST_F(Panel, GearLegFailuresOnlyWhereLegsCanFail)
         fly_until([] { return !rel.lagear[1]; }, 3);
         EXPECT_EQ(rel.lagear[1], !c.fails) << c.type << " " << c.retract;
         EXPECT_EQ(rel.lagear[0] + rel.lagear[2], 2);
+    }
+}
+
+namespace {
+// Lit pixels of the canvas in the box [x0, x1) x [y0, y1).
+int lit(float x0, float y0, float x1, float y1)
+{
+    int n = 0;
+    for (int y = (int)y0; y < (int)y1; ++y)
+        for (int x = (int)x0; x < (int)x1; ++x) {
+            const unsigned char* p = rgb_array + (y * CANVAS_W + x) * 3;
+            n += p[0] || p[1] || p[2];
+        }
+    return n;
+}
+} // namespace
+
+// What the electrics power is dark without them and comes back with them: the
+// frequency windows and the transponder go with the radios (which fail with
+// the electrics), the systems display with the electrics. Round engine gauges
+// are mechanical.
+TEST_F(Panel, WhatTheElectricsPowerIsDarkWithoutThem)
+{
+    enum fed_by { MECHANICAL, RADIOS, ELECTRICS };
+    const struct {
+        const char* what;
+        int fail_item;   // failure item made to fail, -1 none
+        int mended;      // then mended
+        int radios, electrics;
+    } conditions[] = {
+        {"working", -1, 0, 1, 1},
+        {"radios failed", 9, 0, 0, 1},
+        {"electrics failed", 20, 0, 0, 0},
+        {"electrics mended", 20, 1, 1, 1},
+    };
+    // The aircraft: 0 the trainer, 1 the glass-panel twin jet with the systems
+    // display on its engine page, 2 the same on its fuel page.
+    const struct {
+        const char* what;
+        int aircraft;
+        fed_by power;
+        std::function<int()> lit;
+    } regions[] = {
+        {"COM 1 and NAV 1 windows", 0, RADIOS, [] { return lit(osrad + 520, 237, osrad + 630, 249); }},
+        {"COM 2 and NAV 2 windows", 0, RADIOS, [] { return lit(osrad + 520, 188, osrad + 630, 200); }},
+        {"transponder digits", 0, RADIOS, [] { return lit(osrad + 562, 142, osrad + 645, 154); }},
+        {"transponder reply light", 0, RADIOS, [] { return lit(osrad + 498, 146, osrad + 503, 151); }},
+        {"ADF frequency", 0, RADIOS,
+         [] { return lit(ins.x_loc[8] - 16, ins.y_loc[8] - 70, ins.x_loc[8] + 16, ins.y_loc[8] - 57); }},
+        {"round engine gauges", 0, MECHANICAL, [] { return lit(oseng + 646, 150, oseng + 799, 310); }},
+        {"engine page", 1, ELECTRICS, [] { return lit(oseng + 646, 150, oseng + 799, 310); }},
+        {"page lights", 1, ELECTRICS, [] { return lit(oseng + 659, 143, oseng + 790, 148); }},
+        {"fuel page", 2, ELECTRICS, [] { return lit(oseng + 646, 150, oseng + 799, 310); }},
+    };
+    // The program's colours, the table left as it was however the test ends.
+    struct kept_colours {
+        float rgb[80][3];
+        kept_colours() { memcpy(rgb, col_rgb, sizeof rgb); }
+        ~kept_colours() { memcpy(col_rgb, rgb, sizeof rgb); }
+    } kept;
+    fill_colours();
+    for (const auto& c : conditions) {
+        for (int aircraft = 0; aircraft < 3; ++aircraft) {
+            load_trainer();
+            if (aircraft) jet();
+            else relayout();
+            set_fltvars(10);   // in the air, every system working
+            for (int& t : rel.fail_type) t = 1;
+            if (c.fail_item >= 0) {
+                rel.fail_type[c.fail_item] = 3;
+                const int* flag = c.fail_item == 9 ? &rel.radios : &rel.esystem;
+                ASSERT_TRUE(fly_until([&] { return !*flag; }, 3)) << c.what;
+            }
+            if (c.mended) {
+                rel.fail_type[c.fail_item] = 1;
+                mend_electrics();
+            }
+            nav.cf[0] = 12180, nav.nf[0] = 11030, nav.cf[1] = 12345, nav.nf[1] = 11390, nav.adff = 345;
+            nav.tran1 = 1, nav.tran2 = 2, nav.tran3 = 0, nav.tran4 = 0;
+            ins.reply_time1 = ins.reply_time2 = msc.elap_time + 0.05f;   // replying now
+            ins.ecam_mode = aircraft == 2 ? 4 : 3;
+
+            to_array = 1;
+            memset(rgb_array, 0, sizeof rgb_array);
+            update_panel();
+            to_array = 0;
+            for (const auto& r : regions) {
+                if (r.aircraft != aircraft) continue;
+                const int on = r.power == RADIOS ? c.radios : r.power == ELECTRICS ? c.electrics : 1;
+                if (on) EXPECT_GT(r.lit(), 0) << r.what << ", " << c.what;
+                else EXPECT_EQ(r.lit(), 0) << r.what << ", " << c.what;
+            }
+        }
     }
 }

@@ -43,6 +43,7 @@ struct Speech : ::testing::Test {
         memset(&atc, 0, sizeof atc);
         memset(&set, 0, sizeof set);
         memset(&msc, 0, sizeof msc);
+        rel.radios = 1;   // a phrase is heard only over working radios
     }
 
     void TearDown() override
