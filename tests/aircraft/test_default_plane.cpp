@@ -170,6 +170,8 @@ protected:
     void SetUp() override
     {
         AircraftTest::SetUp();
+        // A new design keeps the kind the last one was: these are an airplane's.
+        pln.is_heli = 0;
         fabrex::setup_baseplane("Untitled.acf", "Untitled.acf");
         pln.semilen[0] = 3;
         pln.els[0] = 8;

@@ -246,6 +246,9 @@ TEST_F(SceneWindow, ContactFlagsSetBeforeAFrameAreResetByIt)
 
 TEST_F(SceneWindow, RangeBoxRebuiltByASlideOnly)
 {
+    // The eye the start placed is the one the next frame draws from: two
+    // frames settle it, whatever ran before.
+    frame();
     frame();
     const int home = msc.loc_apt_wrl;
     msc.loc_apt_wrl = -5;   // a rebuild writes it again
