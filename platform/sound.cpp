@@ -8,6 +8,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <unistd.h>
+
 namespace {
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
@@ -22,6 +24,9 @@ int buffer_rate[PLAT_SOUND_SLOTS];
 // The speech worker queues while the frame plays slots; this guards the
 // device's lifetime and the stream's buffer list.
 std::mutex lock;
+// The process that opened the device: a forked child has a copy of the
+// handles, none of the device's threads, and perhaps a lock a thread held.
+pid_t owner = 0;
 
 int slot_ok(int slot)
 {
@@ -61,6 +66,7 @@ int start_context(ALCdevice* dev, const ALCint* attrs)
     std::lock_guard<std::mutex> g(lock);
     device = dev;
     context = ctx;
+    owner = getpid();
     return 1;
 }
 
@@ -120,6 +126,13 @@ int plat_sound_ready()
 void plat_sound_close()
 {
     plat_speech_close();
+    if (context && getpid() != owner) {
+        // A forked child lets the parent's device be.
+        context = nullptr;
+        device = nullptr;
+        render_samples = nullptr;
+        return;
+    }
     std::lock_guard<std::mutex> g(lock);
     if (!context) return;
     alSourceStopv(PLAT_SOUND_SLOTS + 1, sources);

@@ -107,6 +107,13 @@ void stop_at_exit()
     plat_speech_close();
 }
 
+// A forked child has the parent's speech on record but no worker, and may
+// hold a copy of a lock the worker held: for it speech is off.
+bool speaking_here()
+{
+    return running && getpid() == owner;
+}
+
 void work()
 {
     std::vector<short> samples;
@@ -157,12 +164,12 @@ int plat_speech_open()
 
 int plat_speech_ready()
 {
-    return running;
+    return speaking_here();
 }
 
 int plat_speech_say(const char* text)
 {
-    if (!running || !text) return 0;
+    if (!speaking_here() || !text) return 0;
     std::lock_guard<std::mutex> lk(queue_lock);
     if (count == QUEUE) return 0;
     char* slot = queue[(head + count) % QUEUE];
@@ -175,6 +182,7 @@ int plat_speech_say(const char* text)
 
 int plat_speech_busy()
 {
+    if (!speaking_here()) return 0;
     std::lock_guard<std::mutex> lk(queue_lock);
     return count > 0 || synthesizing;
 }

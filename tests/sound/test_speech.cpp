@@ -119,16 +119,19 @@ TEST_F(Speech, FullQueueRaisesTheNotice)
 }
 
 namespace {
-// Speech open with a phrase on its way, as in a flight.
-void speak_and_end(int how)
+// Speech open with a phrase on its way, as in a flight, or the parent's as a
+// forked child has it; then the end.
+void speak_and_end(int how, int own)
 {
     plat_set_message_box_handler(record_notice);
     // A hang at the end is a failure, not a run that never ends.
     alarm(120);
-    if (!plat_speech_ready()) {
+    if (own) {
         if (!plat_sound_open_loopback(22050) || !plat_speech_open()) _exit(3);
+        plat_speech_say("Korvan one two three, cleared for take off runway three four");
+    } else if (plat_speech_ready() || plat_speech_say("Say again please")) {
+        _exit(4);   // a child speaking on the parent's worker
     }
-    plat_speech_say("Korvan one two three, cleared for take off runway three four");
     if (how == 0) exit(0);
     MACIBM_alert("Ended by a fatal notice.", "", "", "", ALERT_FATAL);
 }
@@ -149,12 +152,13 @@ TEST(SpeechAtTheEnd, AProcessWithSpeechOpenEndsCleanly)
         SCOPED_TRACE(std::string(c.style) + (c.how ? " fatal notice" : " exit"));
         GTEST_FLAG_SET(death_test_style, c.style);
         // Forked: the parent is the one speaking.
-        if (std::string(c.style) == "fast") {
+        const int forked = std::string(c.style) == "fast";
+        if (forked) {
             ASSERT_TRUE(plat_sound_open_loopback(22050));
             ASSERT_TRUE(plat_speech_open());
             plat_speech_say("Say again please");
         }
-        EXPECT_EXIT(speak_and_end(c.how), ::testing::ExitedWithCode(c.code), "");
+        EXPECT_EXIT(speak_and_end(c.how, !forked), ::testing::ExitedWithCode(c.code), "");
         plat_sound_close();
     }
     GTEST_FLAG_SET(death_test_style, style_before);
