@@ -197,7 +197,6 @@ void main_list(int is_clicked)
 
 void pick_item(int n)
 {
-    if (!rel.radios) return;   // nothing heard, nothing answered
     char s[400];
     switch (atc.menu_level) {
     case 1:
