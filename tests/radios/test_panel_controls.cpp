@@ -413,10 +413,13 @@ TEST_F(Panel, TheEquipmentWindowsCloseMovesNoLeg)
         return std::vector<std::pair<int, int>>{gear_light(0), gear_light(1), gear_light(2)};
     };
     const std::pair<int, int> green{49, 46}, red{44, 45};
+    // At the frame periods pilots fly at, slow and fast machines alike.
+    for (float prd : {0.0167f, 0.05f, 0.11f})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(prd) + " s");
         pln.gear_retract = 1;
         set_fltvars(10);   // in the air, every system working
+        msc.prd = prd;
         set.gear_handle = 0;
         for (int g = 0; g < 3; ++g) pln.gear_stat[g] = 0, set.gear_time[g] = 0;
         for (int& t : rel.fail_type) t = 1;
