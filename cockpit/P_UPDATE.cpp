@@ -198,8 +198,24 @@ void radios()
     frequency(nav.cf[1], 523, 546, 541, 191);
 }
 
+// The glass panel's screens, from its corner (slot 9): the flight display,
+// the lower one (HSI and vertical speed) and the map. Without power a screen
+// is black over its whole face, the frames, scales and labels the panel
+// build printed on it too; its bezel stays.
+void unpowered_glass()
+{
+    if (pln.paneltype != 2) return;
+    const float x = ins.x_loc[9], y = ins.y_loc[9];
+    if (!rel.esystem || !rel.efis_1) {
+        OGL_fillrect(29, x + 4, y + 150, 190, 149);
+        OGL_fillrect(29, x + 4, y + 31, 190, 113);
+    }
+    if (!rel.esystem || !rel.efis_2) OGL_fillrect(29, x + 198, y + 31, 187, 268);
+}
+
 void instruments()
 {
+    unpowered_glass();
     bool efis = pln.paneltype != 2 || rel.efis_1;
     if (ins.avail[1] && efis) update_airspeed();
     if (ins.avail[2] && efis) update_arthoriz();
@@ -225,7 +241,7 @@ void instruments()
         else update_GPS();
     }
     if (pln.paneltype == 2 && rel.efis_2) update_glass(23);
-    if (pln.ecam && rel.esystem && ecam_page() != 3) update_ecam();
+    if (pln.ecam) update_ecam();
 }
 
 void engine_set(int e, int draw_e, int type)

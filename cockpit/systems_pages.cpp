@@ -162,11 +162,13 @@ int ecam_page()
 
 void update_ecam()
 {
-    int page = ecam_page();
+    // Without the electrics the screen is black, over the engine page's
+    // scales that the panel build printed on it too.
+    const int page = rel.esystem ? ecam_page() : 0;
     if (page == 3) return;
     fill(29, 648, 167, 149, 141);
     if (page == 4) fuel_page();
     else if (page == 5) controls_page();
     else if (page == 6) hydraulics_page();
-    else failures_page();
+    else if (page == 7) failures_page();
 }

@@ -1,7 +1,8 @@
 // The systems display's pages: fuel, flight controls, hydraulics, failures.
 #pragma once
 
-// Draws the page of ins.ecam_mode (4..7) over the engine area.
+// Draws the page of ins.ecam_mode (4..7) over the engine area, or without
+// the electrics a black screen on every page.
 void update_ecam();
 // The hydraulic pressure pointers' positions; below 0 until first shown.
 extern float x_h1, x_h2;

@@ -9,6 +9,7 @@
 
 #include "cockpit/P_INIT.h"
 #include "cockpit/P_UPDATE.h"
+#include "flight/timed_managers.h"
 #include "records/cockpit_state.h"
 #include "cockpit/instrument_primitives.h"
 #include "records/flight_state.h"
@@ -19,6 +20,7 @@
 #include "records/world_state.h"
 #include "shell/scene_frame.h"
 #include "world/world_services.h"
+#include "shell/DO_APP.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -242,4 +244,116 @@ TEST_F(PanelScreens, CustomPanelBitmap)
     EXPECT_EQ(pln.cp, 1);
     EXPECT_EQ(at(300, 150), (rgb{40, 90, 160}));   // no faces over it
     EXPECT_TRUE(any_shows(172, 319, 215, 326, 9));  // the tail number still is
+}
+
+namespace {
+// Pixels of the box [x0, x1) x [y0, y1) brighter than a dark screen's black.
+int glowing(int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            rgb p = at(x, y);
+            n += p[0] > 8 || p[1] > 8 || p[2] > 8;
+        }
+    return n;
+}
+
+std::vector<unsigned char> box(int x0, int y0, int x1, int y1)
+{
+    std::vector<unsigned char> v;
+    for (int y = y0; y < y1; ++y) v.insert(v.end(), &shot[(y * 800 + x0) * 3], &shot[(y * 800 + x1) * 3]);
+    return v;
+}
+} // namespace
+
+// A glass screen without power is black over its whole face, on every page of
+// the systems display, the frames, scales and labels the panel build printed
+// on it included, whether the electrics failed or the screen's own display.
+// The labels on the bezels stay, and everything comes back with the power.
+TEST_F(PanelScreens, AGlassScreenWithoutPowerIsBlackOverItsWholeFace)
+{
+    enum fed_by { FIRST_DISPLAY, SECOND_DISPLAY, ELECTRICS };
+    const struct {
+        const char* what;
+        void (*fail)();
+        int window;   // then closed with every row set back to working, 0 none
+        int first, second, electrics;   // what has power after it
+    } conditions[] = {
+        {"working", [] {}, 0, 1, 1, 1},
+        {"electrics failed",
+         [] {
+             rel.esystem = 0;
+             hold_electric_loads();   // what the electrics feed goes down with them
+         },
+         0, 0, 0, 0},
+        {"first display failed", [] { rel.efis_1 = 0; }, 0, 0, 1, 1},
+        {"second display failed", [] { rel.efis_2 = 0; }, 0, 1, 0, 1},
+        {"electrics mended",
+         [] {
+             rel.esystem = 0;
+             hold_electric_loads();
+         },
+         19, 1, 1, 1},
+        {"first display mended", [] { rel.efis_1 = 0; }, 18, 1, 1, 1},
+    };
+    // The faces of the glass panel's screens (its corner is at slot 9) and of
+    // the systems display (in the engine area, from oseng).
+    const struct {
+        const char* what;
+        fed_by power;
+        int engine_area, x0, y0, x1, y1;
+    } faces[] = {
+        {"flight display", FIRST_DISPLAY, 0, 4, 150, 194, 299},
+        {"lower display", FIRST_DISPLAY, 0, 4, 31, 194, 144},
+        {"map display", SECOND_DISPLAY, 0, 198, 31, 385, 299},
+        {"systems display", ELECTRICS, 1, 648, 167, 797, 304},
+    };
+    // On the bezels: the knobs' labels under the glass screens, and the
+    // labels of the systems display's page buttons.
+    const int bezels[2][5] = {{0, 0, 4, 389, 23}, {1, 645, 150, 799, 164}};
+    const struct {
+        const char* what;
+        int entype, numen;
+    } aircraft[] = {{"trainer", 1, 1}, {"twin jet", 4, 2}};
+    for (const auto& a : aircraft) {
+        std::vector<unsigned char> bezel_working[2];
+        for (const auto& c : conditions) {
+            for (int page : {3, 4, 6}) {
+                SCOPED_TRACE(std::string(a.what) + ", " + c.what + ", page " + std::to_string(page));
+                load_bundled_trainer();
+                pln.paneltype = 2;
+                pln.entype = a.entype;
+                pln.numen = a.numen;
+                if (a.entype == 4) pln.varpitchEQ = 0;
+                all_systems_working();
+                for (int& t : rel.fail_type) t = 1;
+                c.fail();
+                if (c.window) {
+                    mnw.topwin = c.window;
+                    process_zap(c.window);
+                    mnw.topwin = 0;
+                }
+                ins.ecam_mode = page;
+                frame();
+                if (page == 4) save((std::string("panel_glass_") + (a.entype == 4 ? "jet_" : "trainer_") +
+                                     std::to_string(&c - conditions)).c_str());
+                for (const auto& f : faces) {
+                    const int on =
+                        f.power == FIRST_DISPLAY ? c.first : f.power == SECOND_DISPLAY ? c.second : c.electrics;
+                    const int dx = f.engine_area ? (int)oseng : 0;
+                    const int n = glowing(f.x0 + dx, f.y0, f.x1 + dx, f.y1);
+                    if (on) EXPECT_GT(n, 0) << f.what;
+                    else EXPECT_EQ(n, 0) << f.what;
+                }
+                for (int b = 0; b < 2; ++b) {
+                    const int dx = bezels[b][0] ? (int)oseng : 0;
+                    const std::vector<unsigned char> now =
+                        box(bezels[b][1] + dx, bezels[b][2], bezels[b][3] + dx, bezels[b][4]);
+                    if (bezel_working[b].empty()) bezel_working[b] = now;
+                    EXPECT_TRUE(now == bezel_working[b]) << "bezel " << b;
+                }
+            }
+        }
+    }
 }
