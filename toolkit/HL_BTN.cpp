@@ -86,8 +86,11 @@ int char_button(int color, float x, float y, char* string, int count)
         for (int k = 0; k < count && hit < 0; ++k)
             if (mouse_in(x1 + 10 * k, y1, x1 + 10 * (k + 1), y2)) hit = k;
         if (hit >= 0) {
+            // The places past a shorter identifier's end are blanks, whatever
+            // bytes lie after its end.
+            const int end = (int)strnlen(string, (size_t)count);
             int codes[6];
-            for (int k = 0; k < count; ++k) codes[k] = id_code(string[k]);
+            for (int k = 0; k < count; ++k) codes[k] = k < end ? id_code(string[k]) : 0;
             codes[hit] = intlim(codes[hit] + (mnw.my < y + 3 ? 1 : -1), 0, 36);
             for (int k = 0; k < count; ++k) string[k] = id_char(codes[k]);
             string[count] = 0;

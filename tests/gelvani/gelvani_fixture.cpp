@@ -62,3 +62,17 @@ void write_text(const std::string& path, const std::string& s)
 {
     std::ofstream(path, std::ios::binary) << s;
 }
+
+const char* const NAV_HEADER = "I\n354 version\n354 version code 2\n";
+
+std::string apt_record(const std::string& id_columns, const std::string& name, const std::string& unused_lights)
+{
+    const std::string unused = "   0.000000    0.000000  0 x   0      0   0 " + unused_lights;
+    return "1  33.937500 -118.437500 25 L 263  12091 150 2123111" + unused + unused + "    125 1 " + id_columns + " " +
+           name + "\n";
+}
+
+std::string ndb_record(const std::string& id_columns, const std::string& name)
+{
+    return "2  33.968750 -118.312500      0.0      278        0    0 " + id_columns + " " + name + "\n";
+}

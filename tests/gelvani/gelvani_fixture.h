@@ -21,3 +21,13 @@ std::vector<unsigned char> read_bytes(const std::string& path);
 void write_bytes(const std::string& path, const std::vector<unsigned char>& b);
 std::string read_text(const std::string& path);
 void write_text(const std::string& path, const std::string& s);
+
+// The header of "apt_dat" and "nav_dat" as the bundled files start.
+extern const char* const NAV_HEADER;
+// A line of "apt_dat" (an airport with one runway, the other two unused with
+// the light code given) or of "nav_dat" (an NDB) up to its identifier's
+// columns, given as they stand in the file, then the name as the rest of the
+// line.
+std::string apt_record(const std::string& id_columns, const std::string& name,
+                       const std::string& unused_lights = "      0");
+std::string ndb_record(const std::string& id_columns, const std::string& name);

@@ -13,7 +13,7 @@
 using namespace gelvani;
 
 namespace {
-const char* HEADER = "I\n354 version\n354 version code 2\n";
+const char* const HEADER = NAV_HEADER;
 
 void one_airport(int a, const char* id)
 {
@@ -260,10 +260,6 @@ TEST_F(GelvaniFolder, BadInputIdentifiersWithANulAreKeptAsRead)
 // bundled files' layout.
 TEST_F(GelvaniFolder, ShortIdentifiersOfEitherLayoutAreListedAndSavedInTheBundledLayout)
 {
-    const std::string apt_start = "1  33.937500 -118.437500 25 L 263  12091 150 2123111"
-                                  "   0.000000    0.000000  0 x   0      0   0       0"
-                                  "   0.000000    0.000000  0 x   0      0   0       0    125 1 ";
-    const std::string nav_start = "2  33.968750 -118.312500      0.0      278        0    0 ";
     const struct {
         const char *letters, *name;
         const char *apt_bundled, *nav_bundled, *old;   // the identifier's columns
@@ -275,10 +271,10 @@ TEST_F(GelvaniFolder, ShortIdentifiersOfEitherLayoutAreListedAndSavedInTheBundle
     };
     std::string apts_read, navs_read, apts_bundled, navs_bundled;
     for (const auto& c : ids) {
-        const std::string apt_line = apt_start + c.apt_bundled + " " + c.name + "\n";
-        const std::string nav_line = nav_start + c.nav_bundled + " " + c.name + "\n";
-        apts_read += apt_line + apt_start + c.old + " " + c.name + "\n";
-        navs_read += nav_line + nav_start + c.old + " " + c.name + "\n";
+        const std::string apt_line = apt_record(c.apt_bundled, c.name);
+        const std::string nav_line = ndb_record(c.nav_bundled, c.name);
+        apts_read += apt_line + apt_record(c.old, c.name);
+        navs_read += nav_line + ndb_record(c.old, c.name);
         apts_bundled += apt_line + apt_line;
         navs_bundled += nav_line + nav_line;
     }

@@ -428,3 +428,67 @@ TEST_F(EditScreens, AThreeLetterIdentifierIsSavedAsTheBundledFilesWriteIt)
         EXPECT_EQ(saved_record_end(nav_dir() + c.file, c.line_end), c.line_end);
     }
 }
+
+// Identifiers of one to three letters loaded from files of either layout: one
+// click up and one down on each place of the ID field change that place
+// alone, the places past the identifier's end counting as blanks, and a save
+// writes each line back in the bundled files' layout.
+TEST_F(EditScreens, SteppingOnePlaceOfAShortIdentifierChangesThatPlaceAlone)
+{
+    const struct {
+        const char *letters, *blanked;   // as loaded, and as the field leaves it
+        const char* up[4];               // after one click up on place 0..3
+        const char *apt_bundled, *nav_bundled, *old;   // the identifier's columns
+    } ids[] = {
+        {"Q", "Q   ", {"R   ", "Q0  ", "Q 0 ", "Q  0"}, "  Q", "   Q", "Q   "},
+        {"AB", "AB  ", {"BB  ", "AC  ", "AB0 ", "AB 0"}, " AB", "  AB", "AB  "},
+        {"5A8", "5A8 ", {"6A8 ", "5B8 ", "5A9 ", "5A80"}, "5A8", " 5A8", "5A8 "},
+    };
+    std::string apts_read, navs_read, apts_bundled, navs_bundled;
+    for (const auto& c : ids) {
+        apts_read += apt_record(c.apt_bundled, "Field") + apt_record(c.old, "Field");
+        navs_read += ndb_record(c.nav_bundled, "Field") + ndb_record(c.old, "Field");
+        // The screen shows the unused runways' lights as asphalt, nothing lit,
+        // and writes them back so.
+        apts_bundled += apt_record(c.apt_bundled, "Field", "1111111") + apt_record(c.apt_bundled, "Field", "1111111");
+        navs_bundled += ndb_record(c.nav_bundled, "Field") + ndb_record(c.nav_bundled, "Field");
+    }
+    write_text(nav_dir() + "apt_dat", NAV_HEADER + apts_read + "99\n");
+    write_text(nav_dir() + "nav_dat", NAV_HEADER + navs_read + "99\n");
+    set_nav_paths();
+    load_airports();
+    load_navaids();
+    ASSERT_EQ(msc.aptmax, 5);
+    ASSERT_EQ(msc.navmax, 5);
+    selected_type = 2;
+
+    const struct {
+        const char* what;
+        void (*screen)();
+        int* index;
+        float id_x;
+        char (*id)[5];
+    } screens[] = {{"airport", handle_apt, &msc.apt_index, 276, apt_id}, {"NDB", handle_nav, &msc.nav_index, 392, nav_id}};
+    for (const auto& s : screens) {
+        for (int r = 0; r < 6; ++r) {
+            const auto& c = ids[r / 2];
+            SCOPED_TRACE(std::string(s.what) + " " + c.letters + (r % 2 ? ", the old layout" : ", the bundled layout"));
+            *s.index = r;
+            ASSERT_STREQ(s.id[r], c.letters);
+            for (int k = 0; k < 4; ++k) {
+                click(s.id_x + 10 * k + 5, 316);   // low in the column: one step on
+                s.screen();
+                no_click();
+                EXPECT_STREQ(s.id[r], c.up[k]) << "place " << k << " up";
+                click(s.id_x + 10 * k + 5, 326);   // high: one step back
+                s.screen();
+                no_click();
+                EXPECT_STREQ(s.id[r], c.blanked) << "place " << k << " back";
+            }
+        }
+    }
+    ASSERT_EQ(write_airports(), 1);
+    ASSERT_EQ(write_navaids(), 1);
+    EXPECT_EQ(read_text(nav_dir() + "apt_dat"), NAV_HEADER + apts_bundled + "99\n");
+    EXPECT_EQ(read_text(nav_dir() + "nav_dat"), NAV_HEADER + navs_bundled + "99\n");
+}

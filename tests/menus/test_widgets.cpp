@@ -206,6 +206,26 @@ TEST_F(Widgets, IdentifierFieldsStepCharactersWithoutWrapping)
     mouse(155, 110);
     EXPECT_EQ(in6charbtn(47, 100, 100, s6), 1);
     EXPECT_STREQ(s6, "ABCDEE");
+
+    // A shorter identifier ends early: the places past its end are blanks,
+    // whatever bytes lie after it, and a click steps its own place alone.
+    const struct {
+        char start[7];
+        int count;
+        float x;
+        const char* expect;
+    } short_ids[] = {
+        {{'A', 'B', 0, 'Z'}, 4, 105, "BB  "}, {{'A', 'B', 0, 'Z'}, 4, 135, "AB 0"},
+        {{'Q', 0, 'Q', 'Q'}, 4, 125, "Q 0 "}, {{0, 'K', 'S', 'F'}, 4, 115, " 0  "},
+        {{'T', 'R', 'N', 0, 'X', 'Y'}, 6, 155, "TRN  0"}, {{'T', 'R', 'N', 0, 'X', 'Y'}, 6, 105, "URN   "},
+    };
+    for (const auto& c : short_ids) {
+        char s[7];
+        memcpy(s, c.start, sizeof s);
+        mouse(c.x, 95);
+        EXPECT_EQ(c.count == 4 ? in4charbtn(47, 100, 100, s) : in6charbtn(47, 100, 100, s), 1);
+        EXPECT_STREQ(s, c.expect) << c.start << " at " << c.x;
+    }
 }
 
 TEST_F(Widgets, CheckAndRadioBoxes)

@@ -411,6 +411,26 @@ TEST_F(SettingsWindow, FlightPlanRulesAndTitlesExcludeEachOther)
     EXPECT_EQ(fpl.cruise_alt, 1000);
 }
 
+// The departure as the ATC menu fills it from a three-letter airport: a click
+// on one of its letters steps that letter alone, the place past its end a
+// blank.
+TEST_F(SettingsWindow, FlightPlanIdentifierStepsOneLetterOfAShortOne)
+{
+    open_settings_window(25);
+    memset(fpl.dep_id_str, 0, sizeof fpl.dep_id_str);
+    memcpy(fpl.dep_id_str, "5A8", 4);
+    const struct {
+        float x, y;
+        const char* expect;
+    } clicks[] = {{359, 361, "6A8 "}, {359, 371, "5A8 "}, {369, 361, "5B8 "}, {389, 361, "5B80"}};
+    for (const auto& c : clicks) {
+        next_frame();
+        mouse(c.x, c.y, 1, 1);
+        manage_pln();
+        EXPECT_STREQ(fpl.dep_id_str, c.expect) << c.x << "," << c.y;
+    }
+}
+
 // A fast drag leaves the grab box between two frames: from the track's middle
 // the mouse lands far past either end, still held. Every slider of every
 // window then stands at that end, as the user asked.
