@@ -5,11 +5,15 @@
 #include "records/settings_and_recordings.h"
 #include "shell/startup.h"
 #include "toolkit/HL_MNW.h"
+#include "toolkit/HL_SOUND.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
 #include "records/world_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 void quiet_box(const char*, const char*) {}
@@ -24,8 +28,40 @@ struct Initgen : ::testing::Test {
         fill_colours();
         initgen();
     }
+    // What initgen opened, sound and speech with their threads, is closed:
+    // the tests after these start without them, and a death test's fork
+    // copies no thread that may hold a lock.
+    static void TearDownTestSuite()
+    {
+        dispose_sound();   // speech first: it plays through the sound device
+        msc.sound_avail = msc.speech_avail = 0;
+    }
 };
+
+int threads()
+{
+    int n = 0;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/self/task")) n += t.is_directory();
+    return n;
+}
 } // namespace
+
+// The suite leaves the process as it found it: no device open and no thread
+// more, whether or not this machine has sound to open. The speech engine
+// keeps a thread of its own from its first use to the process's end (its end
+// waits on a thread that synthesis into samples never starts): started here,
+// it is counted before.
+TEST(InitgenSuite, ClosesWhatInitgenOpens)
+{
+    plat_speech_rate();
+    const int before = threads();
+    Initgen::SetUpTestSuite();
+    const int opened = msc.sound_avail;
+    Initgen::TearDownTestSuite();
+    EXPECT_EQ(threads(), before) << (opened ? "with" : "without") << " a sound device";
+    EXPECT_FALSE(plat_sound_ready());
+    EXPECT_FALSE(plat_speech_ready());
+}
 
 TEST_F(Initgen, DensityTableEndsAtZero)
 {

@@ -64,7 +64,12 @@ TEST_F(Tables, SineCosineAndColours)
 TEST(ColourTable, OutOfRangeIndexIsFatal)
 {
     plat_set_message_box_handler(quiet_box);
+    // The child starts afresh: a test before this one may have used speech,
+    // whose engine keeps a thread to the process's end.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(OGL_assigncolor(80, 1, 1, 1), ::testing::ExitedWithCode(1), "too many colors!");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 namespace {

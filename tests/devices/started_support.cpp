@@ -26,6 +26,8 @@ bool any_notice(const char* words)
 }
 
 namespace {
+bool started = false;
+
 std::string scratch()
 {
     static std::string dir;
@@ -54,7 +56,14 @@ void start_simulator()
     if (chdir((scratch() + "/run").c_str()) != 0) std::abort();
     notices.clear();
     plat_set_message_box_handler([](const char* title, const char* text) { notices.push_back(text); });
+    started = true;
     korvan_startup();
+}
+
+void StartedSimulator::TearDown()
+{
+    if (started) korvan_quit();
+    started = false;
 }
 
 void frame()

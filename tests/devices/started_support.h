@@ -5,6 +5,8 @@
 // that nothing waits for a person.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,12 @@ std::string settings_folder();
 
 // Start-up up to the run loop, as the program's own start does it.
 void start_simulator();
+// A test that starts the simulator quits it at its end, as the user's Quit
+// does: its sound, speech, stick and window are closed, and the next test
+// starts from nothing of them.
+struct StartedSimulator : ::testing::Test {
+    void TearDown() override;
+};
 // One frame of the run loop.
 void frame();
 // A click of the mouse at drawing point (x, y) of the open window (or of the

@@ -110,7 +110,9 @@ void click_and_settle(float x, float y)
 }
 } // namespace
 
-TEST(RenderingOnScreen, ShowsTheNextStartsSizeAndWritesOnlyASteppedOne)
+struct RenderingOnScreen : StartedSimulator {};
+
+TEST_F(RenderingOnScreen, ShowsTheNextStartsSizeAndWritesOnlyASteppedOne)
 {
     start_simulator();
     // No file asks for 800 x 600, which this screen does not offer: the

@@ -49,7 +49,9 @@ float height_above_ground()
 }
 } // namespace
 
-TEST(StickOnSdl, FoundFlownAndUnpluggedInTheClimb)
+struct StickOnSdl : StartedSimulator {};
+
+TEST_F(StickOnSdl, FoundFlownAndUnpluggedInTheClimb)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
     int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 4, 16, 1);
