@@ -92,7 +92,7 @@ void ContactTest::SetUp()
 
 void ContactTest::TearDown()
 {
-    dispose_sound();
+    plat_sound_close();   // the device SetUp opened, whatever the test made of the switches
     msc.sound_avail = 0;
     buffers_filled = 0;
 }

@@ -34,7 +34,9 @@ struct SoundDevice : ::testing::Test {
 
     void TearDown() override
     {
-        dispose_sound();
+        // The device this opened, whatever the test made of the program's
+        // switches: none is left to the next test or to the end.
+        plat_sound_close();
         msc.sound_avail = 0;
         buffers_filled = 0;
     }
